@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// The program's modal dialogs. Every button reads Dutch.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // An input box with a message and a title; the empty text when cancelled.
+    virtual QString askText(QWidget *parent, const QString &title, const QString &message) = 0;
+
+    // A message box with the information icon and the buttons "Ja" and "Nee";
+    // true when "Ja" was pressed.
+    virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
+
+    // A message box with the warning icon and "OK", for files that are
+    // missing or damaged.
+    virtual void warn(QWidget *parent, const QString &title, const QString &text) = 0;
+};
+
+class WidgetDialogs : public Dialogs
+{
+public:
+    QString askText(QWidget *parent, const QString &title, const QString &message) override;
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
+    void warn(QWidget *parent, const QString &title, const QString &text) override;
+};
+
+} // namespace platform

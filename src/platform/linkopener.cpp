@@ -1,0 +1,12 @@
+#include "platform/linkopener.h"
+
+#include <QDesktopServices>
+
+namespace platform {
+
+bool DesktopLinkOpener::open(const QUrl &address)
+{
+    return QDesktopServices::openUrl(address);
+}
+
+} // namespace platform

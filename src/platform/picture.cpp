@@ -1,0 +1,15 @@
+#include "platform/picture.h"
+
+#include <QImageReader>
+
+namespace platform {
+
+QPixmap loadPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace platform {
+
+// Loads a picture file (GIF, PNG, JPEG, BMP); a null pixmap when the file is
+// missing or cannot be decoded.
+QPixmap loadPicture(const QString &path);
+
+} // namespace platform

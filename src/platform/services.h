@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class Clock;
+class Dialogs;
+class LinkOpener;
+class MediaPlayer;
+class RandomSource;
+class SoundOutput;
+
+// What the program needs of the system that tests replace: the timers' clock,
+// the random generator, the modal dialogs, the link opener and the audio device.
+struct Services
+{
+    Clock *clock = nullptr;
+    RandomSource *random = nullptr;
+    Dialogs *dialogs = nullptr;
+    LinkOpener *links = nullptr;
+    SoundOutput *sound = nullptr;
+    std::function<std::unique_ptr<MediaPlayer>()> createMediaPlayer;
+};
+
+// The services in use; the system's own until something else is put in place.
+Services &services();
+
+} // namespace platform

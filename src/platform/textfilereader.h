@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+// Reads a Windows-1252 text file line by line. Opening never creates a file;
+// the whole file is read at open, so nothing stays open after close().
+class TextFileReader
+{
+public:
+    // false when the file does not exist or cannot be read.
+    bool open(const QString &path);
+    // false when there was no line left to skip.
+    bool skipLine();
+    // The next line without its line end, or nothing at the end of the file.
+    std::optional<QString> readLine();
+    bool atEnd() const;
+    void close();
+
+private:
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scores/bestresult.h"
+
+class QWidget;
+
+// Takes a result into the score file of the application folder when its
+// current score (the score without the end-of-series bonus) beats a stored
+// row; candidate is the row stored then. Never fails towards the caller: when
+// the file cannot be written, messageParent gets one Dutch message per run and
+// the exercise goes on. Returns whether the file was rewritten.
+bool updateBestResults(QWidget *messageParent, int currentScore, const BestResult &candidate);

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/linkopener.h"
+#include "platform/random.h"
+#include "platform/services.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+namespace testsupport {
+
+// Timers that only move when the test advances the clock.
+class ManualTimer : public platform::Timer
+{
+    Q_OBJECT
+public:
+    explicit ManualTimer(QObject *parent, qint64 *now);
+
+    void setInterval(int milliseconds) override;
+    int interval() const override { return m_interval; }
+    void start() override;
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+
+    qint64 due() const { return m_due; }
+    void fire();
+
+private:
+    qint64 *m_now;
+    int m_interval = 0;
+    bool m_active = false;
+    qint64 m_due = 0;
+};
+
+class ManualClock : public platform::Clock
+{
+public:
+    platform::Timer *createTimer(QObject *parent) override;
+
+    // Moves time on by the given span, firing every timer that falls due on
+    // the way, in the order of their due times.
+    void advance(qint64 milliseconds);
+    qint64 now() const { return m_now; }
+
+private:
+    qint64 m_now = 0;
+    QList<QPointer<ManualTimer>> m_timers;
+};
+
+// Draws the values a test gives it, then repeats the last one.
+class ScriptedRandom : public platform::RandomSource
+{
+public:
+    void reseedFromClock() override { ++reseeds; }
+    double nextUniform() override;
+
+    QList<double> values{0.0};
+    int reseeds = 0;
+
+private:
+    qsizetype m_next = 0;
+};
+
+// Answers the dialogs as the test says and records what they showed.
+class ScriptedDialogs : public platform::Dialogs
+{
+public:
+    QString askText(QWidget *parent, const QString &title, const QString &message) override;
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
+    void warn(QWidget *parent, const QString &title, const QString &text) override;
+
+    struct Shown
+    {
+        QString kind; // "text", "yesno" or "warn"
+        QString title;
+        QString text;
+    };
+    QList<Shown> shown;
+
+    QString textAnswer;
+    bool yesNoAnswer = false;
+    // Runs while a dialog is "open", before it answers.
+    std::function<void()> whileOpen;
+};
+
+class RecordingLinkOpener : public platform::LinkOpener
+{
+public:
+    bool open(const QUrl &address) override;
+
+    QList<QUrl> opened;
+    bool accept = true;
+};
+
+// Puts the fakes in place for the lifetime of the object and restores the
+// services that were there before.
+class FakeServices
+{
+public:
+    FakeServices();
+    ~FakeServices();
+
+    ManualClock clock;
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    RecordingLinkOpener links;
+
+private:
+    platform::Services m_saved;
+};
+
+} // namespace testsupport
