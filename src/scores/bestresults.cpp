@@ -1,0 +1,6 @@
+#include "scores/bestresults.h"
+
+bool updateBestResults(QWidget *, int, const BestResult &)
+{
+    return false;
+}
