@@ -1,0 +1,57 @@
+#include "exercise/exercisefile.h"
+
+#include "platform/apppaths.h"
+#include "platform/textfilereader.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+QString ExerciseFile::pathFor(Difficulty difficulty, const QString &currentFolder)
+{
+    return platform::localPath(currentFolder, difficulty == Difficulty::Easy ? QStringLiteral("\\Data\\vindrel.txt")
+                                                                             : QStringLiteral("\\Data\\vindrel2.txt"));
+}
+
+void ExerciseFile::start(const QString &path, double uniformValue)
+{
+    m_path = path;
+    m_startLine = std::clamp(static_cast<int>(std::floor(uniformValue * LastLine + 1)), 1, LastLine);
+    m_lineCounter = m_startLine;
+}
+
+ExerciseFile::Loaded ExerciseFile::loadNext()
+{
+    m_lineCounter += LineStep;
+    if (m_lineCounter > LastLine)
+        m_lineCounter = 1;
+    m_lineToRead = m_lineCounter;
+    const int lineNumber = m_lineToRead;
+    const QString shownPath = QDir::toNativeSeparators(m_path);
+
+    platform::TextFileReader reader;
+    if (!reader.open(m_path))
+        return {std::nullopt, QStringLiteral("Het oefenbestand \"%1\" ontbreekt of kan niet gelezen worden.").arg(shownPath)};
+
+    for (int toSkip = m_lineToRead; toSkip > 1; --toSkip)
+        reader.skipLine();
+    const std::optional<QString> line = reader.readLine();
+    reader.close();
+
+    if (!line)
+        return {std::nullopt, QStringLiteral("Het oefenbestand \"%1\" is te kort: regel %2 ontbreekt.").arg(shownPath).arg(lineNumber)};
+
+    std::optional<ExerciseLine> exercise = parseExerciseLine(*line);
+    if (!exercise)
+        return {std::nullopt, QStringLiteral("Regel %2 van het oefenbestand \"%1\" heeft geen zeven velden, gescheiden door \"|\".")
+                                  .arg(shownPath)
+                                  .arg(lineNumber)};
+    if (!exercise->rightChoiceNumber())
+        return {std::nullopt, QStringLiteral("Regel %2 van het oefenbestand \"%1\": het nummer van het juiste antwoord is \"%3\", "
+                                             "maar moet 1, 2 of 3 zijn.")
+                                  .arg(shownPath)
+                                  .arg(lineNumber)
+                                  .arg(exercise->rightChoice)};
+    return {exercise, QString()};
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "exercise/exerciseline.h"
+
+#include <QString>
+
+// The exercises of one series: which file, which start line, and which line
+// each further exercise reads. Every exercise opens the file anew and reads
+// from the top, so nothing stays open between exercises.
+class ExerciseFile
+{
+public:
+    static constexpr int LastLine = 75;
+    static constexpr int LineStep = 3;
+
+    enum class Difficulty { Easy, Hard };
+
+    // The current folder followed by "\Data\vindrel.txt" or "\Data\vindrel2.txt".
+    static QString pathFor(Difficulty difficulty, const QString &currentFolder);
+
+    // Fixes the file for the series and draws the start line from a uniform
+    // value in [0, 1).
+    void start(const QString &path, double uniformValue);
+
+    struct Loaded
+    {
+        std::optional<ExerciseLine> exercise;
+        QString problem; // a Dutch sentence naming the file and the line when exercise is empty
+    };
+
+    // Moves on three lines (back to line 1 past the last line) and reads that
+    // line. A line that cannot serve as an exercise gives a problem instead.
+    Loaded loadNext();
+
+    QString path() const { return m_path; }
+    int startLine() const { return m_startLine; }
+    int lineCounter() const { return m_lineCounter; }
+    int lineToRead() const { return m_lineToRead; }
+
+private:
+    QString m_path;
+    int m_startLine = 1;
+    qint32 m_lineCounter = 1;
+    qint32 m_lineToRead = 1;
+};

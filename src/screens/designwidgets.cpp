@@ -1,0 +1,193 @@
+#include "screens/designwidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace design {
+
+QFont arial(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void setFill(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+Label::Label(const QString &name, const QString &text, const QRect &box, const QFont &font, const QColor &colour,
+             QWidget *parent, Qt::Alignment alignment, Sizing sizing)
+    : QLabel(parent)
+    , m_sizing(sizing)
+{
+    setObjectName(name);
+    setFont(font);
+    setTextColour(this, colour);
+    setAlignment(alignment);
+    setGeometry(box);
+    setCaption(text);
+}
+
+void Label::setCaption(const QString &text)
+{
+    setText(text);
+    if (m_sizing == AutoSize)
+        resize(sizeHint());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+Picture::Picture(const QString &name, const QRect &box, QWidget *parent, const QString &toolTip)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setGeometry(box);
+    setToolTip(toolTip);
+}
+
+void Picture::setSvg(const QString &resource)
+{
+    m_pixmap = QPixmap();
+    m_svgResource = resource;
+    if (!m_svg)
+        m_svg = new QSvgRenderer(this);
+    m_svg->load(resource);
+    update();
+}
+
+void Picture::setPixmap(const QPixmap &pixmap)
+{
+    m_svgResource.clear();
+    m_pixmap = pixmap;
+    update();
+}
+
+void Picture::copyFrom(const Picture &other)
+{
+    if (other.m_svgResource.isEmpty())
+        setPixmap(other.m_pixmap);
+    else
+        setSvg(other.m_svgResource);
+}
+
+bool Picture::hasPicture() const
+{
+    return !m_pixmap.isNull() || !m_svgResource.isEmpty();
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!m_svgResource.isEmpty() && m_svg)
+        m_svg->render(&painter, rect());
+    else if (!m_pixmap.isNull())
+        painter.drawPixmap(rect(), m_pixmap);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+Shape::Shape(const QString &name, Kind kind, const QRect &box, const QColor &fill, const QColor &border, int borderWidth,
+             QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_fill(fill)
+    , m_border(border)
+    , m_borderWidth(borderWidth)
+{
+    setObjectName(name);
+    setGeometry(box);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(m_border, m_borderWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(m_fill);
+    // The border lies inside the shape's box.
+    const qreal inset = m_borderWidth / 2.0;
+    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    if (m_kind == Oval)
+        painter.drawEllipse(area);
+    else
+        painter.drawRect(area);
+}
+
+Frame::Frame(const QString &name, const QString &caption, const QRect &box, const QFont &font, const QColor &fill,
+             const QColor &captionColour, QWidget *parent)
+    : QWidget(parent)
+    , m_caption(caption)
+    , m_captionColour(captionColour)
+{
+    setObjectName(name);
+    setGeometry(box);
+    setFont(font);
+    setFill(this, fill);
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int edge = metrics.height() / 2;
+    const QRect border = rect().adjusted(0, edge, -1, -1);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(border);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(border.adjusted(1, 1, 1, 1));
+
+    const int captionLeft = 6;
+    const QRect captionBox(captionLeft, 0, metrics.horizontalAdvance(m_caption) + 4, metrics.height());
+    painter.fillRect(captionBox, palette().color(QPalette::Window));
+    painter.setPen(m_captionColour);
+    painter.drawText(captionBox, Qt::AlignCenter, m_caption);
+}
+
+Button::Button(const QString &name, const QString &text, const QRect &box, const QFont &font, const QColor &colour,
+               QWidget *parent)
+    : QPushButton(text, parent)
+{
+    setObjectName(name);
+    setGeometry(box);
+    setFont(font);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %2; }"
+                                 "QPushButton:pressed { border-style: inset; }"
+                                 "QPushButton:disabled { color: #808080; }"
+                                 "QPushButton:focus { outline: 1px dotted black; }")
+                      .arg(colour.name(), colour.darker(140).name()));
+}
+
+} // namespace design

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+class QSvgRenderer;
+
+// Small widgets that draw the screens as they were designed: labels that may
+// grow with their text, stretched pictures, shapes and frames.
+namespace design {
+
+QFont arial(qreal points, bool bold = true);
+void setTextColour(QWidget *widget, const QColor &colour);
+void setFill(QWidget *widget, const QColor &colour);
+
+// A label with the design's font and colour. A label that sizes itself to its
+// text keeps its left and top.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    enum Sizing { FixedBox, AutoSize };
+
+    Label(const QString &name, const QString &text, const QRect &box, const QFont &font, const QColor &colour,
+          QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, Sizing sizing = FixedBox);
+
+    void setCaption(const QString &text);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Sizing m_sizing;
+};
+
+// A picture stretched to its box; a vector picture is drawn sharp at any
+// screen density.
+class Picture : public QWidget
+{
+    Q_OBJECT
+public:
+    Picture(const QString &name, const QRect &box, QWidget *parent, const QString &toolTip = QString());
+
+    void setSvg(const QString &resource);
+    void setPixmap(const QPixmap &pixmap);
+    // Shows the same picture as another picture box.
+    void copyFrom(const Picture &other);
+    bool hasPicture() const;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_pixmap;
+    QString m_svgResource;
+    QSvgRenderer *m_svg = nullptr;
+};
+
+class Shape : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Kind { Rectangle, Oval };
+
+    Shape(const QString &name, Kind kind, const QRect &box, const QColor &fill, const QColor &border, int borderWidth,
+          QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind;
+    QColor m_fill;
+    QColor m_border;
+    int m_borderWidth;
+};
+
+// A filled frame with its caption on the top edge; its children are placed
+// relative to it.
+class Frame : public QWidget
+{
+    Q_OBJECT
+public:
+    Frame(const QString &name, const QString &caption, const QRect &box, const QFont &font, const QColor &fill,
+          const QColor &captionColour, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+    QColor m_captionColour;
+};
+
+// A coloured button, as the design's graphical buttons.
+class Button : public QPushButton
+{
+    Q_OBJECT
+public:
+    Button(const QString &name, const QString &text, const QRect &box, const QFont &font, const QColor &colour,
+           QWidget *parent);
+};
+
+} // namespace design

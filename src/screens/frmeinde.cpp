@@ -1,0 +1,72 @@
+#include "screens/frmeinde.h"
+
+#include "platform/apppaths.h"
+#include "platform/clock.h"
+#include "platform/picture.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "screens/designwidgets.h"
+#include "screens/playername.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+using platform::twipsRect;
+
+namespace {
+
+const QColor Background(0xE0, 0xE0, 0xE0);
+const QColor DarkBlue(0x00, 0x00, 0xC0);
+const QColor Red(0xFF, 0x00, 0x00);
+constexpr int EndDelayMs = 3500;
+
+} // namespace
+
+FrmEinde::FrmEinde(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmEinde"));
+    setWindowTitle(QStringLiteral("  VINDREL"));
+    design::setFill(this, Background);
+    resize(platform::twips(15240), platform::twips(10905));
+
+    using design::Label;
+    auto *picture = new design::Picture(QStringLiteral("imgEinde"), twipsRect(3120, 120, 6255, 5295), this);
+    new Label(QStringLiteral("Label2"), QStringLiteral("Bedankt,"), twipsRect(4080, 5520, 1815, 495), design::arial(20.25),
+              DarkBlue, this);
+    new Label(QStringLiteral("lblNaam"), PlayerName, twipsRect(6000, 5520, 1590, 480), design::arial(20.25), Red, this,
+              Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
+    auto *goodbye = new Label(QStringLiteral("Label1"), goodbyeText(), twipsRect(4080, 6120, 4815, 1455), design::arial(15.75),
+                              DarkBlue, this);
+    goodbye->setWordWrap(true);
+
+    // A missing picture leaves the box empty; the screen thanks and ends all the same.
+    picture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Beeld\\vindrel.gif"))));
+
+    m_timer = platform::services().clock->createTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(EndDelayMs);
+    connect(m_timer, &platform::Timer::timeout, this, &FrmEinde::endProgram);
+    m_timer->start();
+}
+
+QString FrmEinde::goodbyeText()
+{
+    return QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) + QStringLiteral("Fijn zo !")
+        + QString(16, QLatin1Char(' ')) + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
+        + QStringLiteral("tot een volgende keer !");
+}
+
+void FrmEinde::endProgram()
+{
+    m_timer->stop();
+    Q_EMIT programEnding();
+    QCoreApplication::exit(0);
+}
+
+void FrmEinde::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system: end at once rather than run on unseen.
+    event->accept();
+    endProgram();
+}

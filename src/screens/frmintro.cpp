@@ -1,0 +1,100 @@
+#include "screens/frmintro.h"
+
+#include "audio/frmmuziek.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "screens/designwidgets.h"
+#include "screens/frmvindrel.h"
+#include "screens/playername.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+using platform::twipsRect;
+
+namespace {
+
+const QColor Background(0xE0, 0xE0, 0xE0);
+const QColor Red(0xFF, 0x00, 0x00);
+const QColor Blue(0x00, 0x00, 0xFF);
+constexpr int StartupDelayMs = 3000;
+
+const QString NamePromptTitle = QStringLiteral("JE NAAM IS ...");
+
+} // namespace
+
+FrmIntro::FrmIntro(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmIntro"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    design::setFill(this, Background);
+    setFixedSize(platform::twips(7950), platform::twips(5130));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    auto *frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("FrameIntro"));
+    frame->setGeometry(twipsRect(240, 120, 7440, 4770));
+
+    using design::Label;
+    new Label(QStringLiteral("Label1"), QStringLiteral("Vindrel"), twipsRect(3600, 240, 3600, 765), design::arial(32.25), Red,
+              frame, Qt::AlignCenter, Label::AutoSize);
+    auto *logo = new design::Picture(QStringLiteral("imgLogo"), twipsRect(120, 240, 3255, 2175), frame);
+    logo->setSvg(QStringLiteral(":/pictures/logo.svg"));
+    new Label(QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), twipsRect(4680, 2160, 1125, 285), design::arial(12),
+              Blue, frame, Qt::AlignCenter, Label::AutoSize);
+    new Label(QStringLiteral("lblIntro2"), QStringLiteral(" "), twipsRect(1680, 3000, 4455, 255), design::arial(9.75), Blue,
+              frame);
+    auto *intro3 = new Label(QStringLiteral("lblIntro3"),
+                             QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MELBRIX\" VOOR MEER UITLEG."),
+                             twipsRect(1200, 3480, 5055, 615), design::arial(9.75), Blue, frame, Qt::AlignHCenter | Qt::AlignTop);
+    intro3->setWordWrap(true);
+    new Label(QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."),
+              twipsRect(1560, 4200, 4215, 375), design::arial(9.75), Red, frame);
+
+    m_timer = platform::services().clock->createTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(StartupDelayMs);
+    connect(m_timer, &platform::Timer::timeout, this, &FrmIntro::startupStep);
+    m_timer->start();
+}
+
+QString FrmIntro::namePromptMessage()
+{
+    return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                          "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                          "voor iets meer uitleg bij dit programma.");
+}
+
+void FrmIntro::startupStep()
+{
+    // The step runs once; the prompt below may stay open for a long time.
+    m_timer->stop();
+
+    auto *music = new FrmMuziek(qApp);
+    music->StartDefaultTune();
+    music->ToggleMusic();
+    music->ToggleMusic();
+
+    auto *mainWindow = new FrmVindrel(music);
+    mainWindow->showMaximized();
+    Q_EMIT mainWindowShown(mainWindow);
+
+    PlayerName = playerNameFromAnswer(platform::services().dialogs->askText(mainWindow, NamePromptTitle, namePromptMessage()));
+
+    m_startupDone = true;
+    close();
+}
+
+void FrmIntro::closeEvent(QCloseEvent *event)
+{
+    // The splash goes only when the start-up step is done with it.
+    if (m_startupDone)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+class Timer;
+}
+
+// The splash screen. Three seconds after it is shown its timer runs the
+// start-up step once: music, main window, the name prompt; then it closes.
+class FrmIntro : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FrmIntro(QWidget *parent = nullptr);
+
+    // The message of the name prompt, four lines, the second one empty.
+    static QString namePromptMessage();
+
+Q_SIGNALS:
+    void mainWindowShown(QWidget *mainWindow);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void startupStep();
+
+    platform::Timer *m_timer;
+    bool m_startupDone = false;
+};

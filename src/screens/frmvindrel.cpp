@@ -1,0 +1,651 @@
+#include "screens/frmvindrel.h"
+
+#include "audio/frmmuziek.h"
+#include "audio/geluid.h"
+#include "audio/musicpanel.h"
+#include "help/frmhelp.h"
+#include "platform/apppaths.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/picture.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "scores/bestresults.h"
+#include "scores/frmscores.h"
+#include "screens/designwidgets.h"
+#include "screens/frmeinde.h"
+#include "screens/frmgebruik.h"
+#include "screens/playername.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <cstdio>
+
+using platform::twips;
+using platform::twipsRect;
+
+namespace {
+
+const QColor Background(0xE0, 0xE0, 0xE0);
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor DarkRed(0xC0, 0x00, 0x00);
+const QColor DarkBlue(0x00, 0x00, 0xC0);
+const QColor Blue(0x00, 0x00, 0xFF);
+const QColor Red(0xFF, 0x00, 0x00);
+const QColor Yellow(0xFF, 0xFF, 0x00);
+const QColor Green(0x00, 0xFF, 0x00);
+const QColor PaleYellow(0xFF, 0xFF, 0xC0);
+const QColor OvalFills[3] = {QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xFF, 0xC0), QColor(0xFF, 0xE0, 0xC0)};
+// The frame lines take the window system's title-bar text colour: white in the standard scheme.
+const QColor FrameLineColour(0xFF, 0xFF, 0xFF);
+
+constexpr qreal ChoiceNormalPoints = 28;
+constexpr qreal ChoiceChosenPoints = 36;
+constexpr int TitleIntervalMs = 600;
+constexpr int CountdownIntervalMs = 1000;
+
+const QString DesignCaption = QStringLiteral("  VINDREL");
+const QString InstructionText = QStringLiteral("Welke letter(s) ontbreken er ?");
+const QString Instruction2Text = QStringLiteral("Klik op de knop met die letter(s).");
+const QString SeriesEndTitle = QStringLiteral("EINDE VAN DE OEFENING.");
+const QString ExerciseProblemTitle = QStringLiteral("Probleem met de oefeningen");
+
+// The visible design area, framed by two lines on the right and at the bottom.
+constexpr int DesignRight = 12000;
+constexpr int DesignBottom = 8400;
+
+struct MenuIcon
+{
+    const char *name;
+    int left;
+    const char *toolTip;
+    const char *picture;
+};
+
+constexpr int MenuIconTop = 7560;
+constexpr int MenuIconSize = 630;
+const MenuIcon MenuIcons[] = {
+    {"imgInfo", 480, "Over MELBRIX", ":/pictures/info.svg"},
+    {"imgMuziek", 1200, "MUZIEK : aan / uit", ":/pictures/muziek.svg"},
+    {"imgMuziek2", 1920, "ACHTERGRONDMUZIEK : maak je keuze", ":/pictures/muziek2.svg"},
+    {"imgHelp", 2640, "HELP : Uitleg", ":/pictures/help.svg"},
+    {"imgScores", 3360, "Het PUNTENBORD tonen", ":/pictures/scores.svg"},
+    {"imgInstellen", 4080, "INSTELLINGEN", ":/pictures/instellen.svg"},
+    {"imgSluiten", 4800, "AFSLUITEN", ":/pictures/sluiten.svg"},
+};
+
+QString seriesEndMessage(const QString &lengthText)
+{
+    return QStringLiteral("Alle ") + lengthText + QStringLiteral(" zinnen werden geprobeerd.\r\n")
+        + QStringLiteral("Voor een nieuwe reeks klik je op 'Starten'.\r\n\r\n") + QStringLiteral("Wil je de scores zien ?");
+}
+
+template<typename Button>
+Button *settingsButton(const QString &name, const QString &text, const QRect &box, QWidget *frame)
+{
+    auto *button = new Button(text, frame);
+    button->setObjectName(name);
+    button->setGeometry(box);
+    button->setFont(design::arial(15.75));
+    design::setTextColour(button, Red);
+    design::setFill(button, PaleYellow);
+    return button;
+}
+
+} // namespace
+
+FrmVindrel::FrmVindrel(FrmMuziek *music, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_music(music)
+    , m_marquee(DesignCaption)
+{
+    setObjectName(QStringLiteral("frmVindrel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(DesignCaption);
+    design::setFill(this, Background);
+    resize(twips(20715), twips(13365));
+    move(twips(240), twips(690));
+
+    createControls();
+    createSettingsPanel();
+    connectControls();
+
+    m_titleTimer = platform::services().clock->createTimer(this);
+    m_titleTimer->setObjectName(QStringLiteral("tmrTitel"));
+    m_titleTimer->setInterval(TitleIntervalMs);
+    connect(m_titleTimer, &platform::Timer::timeout, this, &FrmVindrel::marqueeStep);
+    m_countdownTimer = platform::services().clock->createTimer(this);
+    m_countdownTimer->setObjectName(QStringLiteral("tmrTijd"));
+    m_countdownTimer->setInterval(CountdownIntervalMs);
+    connect(m_countdownTimer, &platform::Timer::timeout, this, &FrmVindrel::countdownStep);
+
+    loadWindow();
+    m_titleTimer->start();
+}
+
+void FrmVindrel::createControls()
+{
+    using design::Label;
+
+    m_bigPicture = new design::Picture(QStringLiteral("img01"), twipsRect(5760, 480, 6135, 6735), this);
+
+    new design::Shape(QStringLiteral("shp1"), design::Shape::Rectangle, twipsRect(360, 7440, 5175, 855), PaleYellow, Qt::black, 1,
+                      this);
+    design::Picture **iconSlots[] = {&m_infoIcon,   &m_musicIcon,    &m_musicChoiceIcon, &m_helpIcon,
+                                     &m_scoresIcon, &m_settingsIcon, &m_leaveIcon};
+    for (int i = 0; i < 7; ++i) {
+        const MenuIcon &icon = MenuIcons[i];
+        auto *picture = new design::Picture(QLatin1String(icon.name), twipsRect(icon.left, MenuIconTop, MenuIconSize, MenuIconSize),
+                                            this, QString::fromUtf8(icon.toolTip));
+        picture->setSvg(QLatin1String(icon.picture));
+        picture->setCursor(Qt::PointingHandCursor);
+        *iconSlots[i] = picture;
+    }
+
+    m_instruction = new Label(QStringLiteral("lblOpdracht"), InstructionText, twipsRect(360, 240, 5790, 360), design::arial(15.75),
+                              Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
+    m_instruction2 = new Label(QStringLiteral("lblOpdracht2"), Instruction2Text, twipsRect(360, 720, 4890, 360),
+                               design::arial(15.75), Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
+    m_gappedWord = new Label(QStringLiteral("lblWoord"), QStringLiteral("mmmmmmmm"), twipsRect(1560, 1200, 2520, 435),
+                             design::arial(18), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
+    m_exercisePicture = new design::Picture(QStringLiteral("imgBeeld"), twipsRect(1800, 1680, 2055, 2055), this);
+    m_start = new design::Button(QStringLiteral("cmdStarten"), QStringLiteral("Starten"), twipsRect(2040, 2400, 1575, 735),
+                                 design::arial(18), Yellow, this);
+
+    const char *ovalNames[3] = {"shpKnop1", "shpKnop2", "shpKnop3"};
+    const char *choiceNames[3] = {"lblKeuze1", "lblKeuze2", "lblKeuze3"};
+    const char *placeholders[3] = {"dd", "sj", "pk"};
+    const int choiceLefts[3] = {600, 2280, 3960};
+    for (int i = 0; i < 3; ++i) {
+        const QRect box = twipsRect(choiceLefts[i], 3840, 1335, 855);
+        m_ovals[i] = new design::Shape(QLatin1String(ovalNames[i]), design::Shape::Oval, box, OvalFills[i], DarkBlue, 5, this);
+        m_choices[i] = new Label(QLatin1String(choiceNames[i]), QLatin1String(placeholders[i]), box, design::arial(27.75), DarkRed,
+                                 this, Qt::AlignCenter);
+        m_choices[i]->setCursor(Qt::PointingHandCursor);
+    }
+
+    m_next = new design::Button(QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), twipsRect(1800, 3840, 2055, 735),
+                                design::arial(18), Green, this);
+    m_next->setEnabled(false);
+    m_next->hide();
+
+    m_timeBefore = new Label(QStringLiteral("lblTijd3"), QStringLiteral("Je hebt nog"), twipsRect(600, 4800, 1935, 495),
+                             design::arial(15.75), DarkBlue, this);
+    m_seconds = new Label(QStringLiteral("lblTijd"), QStringLiteral("10"), twipsRect(2520, 4680, 495, 495), design::arial(21.75), Red,
+                          this, Qt::AlignHCenter | Qt::AlignTop);
+    m_timeAfter = new Label(QStringLiteral("lblTijd2"), QStringLiteral("seconden over"), twipsRect(3120, 4800, 2415, 495),
+                            design::arial(15.75), DarkBlue, this);
+
+    new Label(QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), twipsRect(1560, 5400, 2535, 375), design::arial(15.75), Blue,
+              this, Qt::AlignHCenter | Qt::AlignTop);
+    m_score = new Label(QStringLiteral("lblScore"), QStringLiteral("0"), twipsRect(2040, 5760, 315, 660), design::arial(27.75), Blue,
+                        this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
+    new Label(QStringLiteral("lbl2"), QStringLiteral("op"), twipsRect(2520, 5760, 735, 615), design::arial(24), Red, this,
+              Qt::AlignHCenter | Qt::AlignTop);
+    m_answered = new Label(QStringLiteral("lblMaxScore"), QStringLiteral("0"), twipsRect(3360, 5760, 315, 660), design::arial(27.75),
+                           Blue, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
+    m_face = new design::Picture(QStringLiteral("imgControle"), twipsRect(720, 5520, 615, 615), this);
+
+    m_answerCaption = new Label(QStringLiteral("lblAntwoord"), QStringLiteral("Het juiste antwoord is :"),
+                                twipsRect(1200, 6480, 3735, 375), design::arial(15.75), Navy, this);
+    m_wholeWord = new Label(QStringLiteral("lblWoord2"), QStringLiteral("mmmm"), twipsRect(1200, 6840, 3420, 435), design::arial(18),
+                            DarkRed, this, Qt::AlignHCenter | Qt::AlignTop);
+    m_check = new design::Button(QStringLiteral("cmdJuist"), QStringLiteral("Juist ?"), twipsRect(2040, 6480, 1575, 735),
+                                 design::arial(18), Yellow, this);
+
+    m_rightCount = new Label(QStringLiteral("lblScore2"), QStringLiteral("555"), twipsRect(6720, 7200, 735, 510), design::arial(21.75),
+                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop);
+    m_rightCaption = new Label(QStringLiteral("lbl01"), QStringLiteral("JUISTE antwoorden"), twipsRect(7560, 7320, 2955, 360),
+                               design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
+    m_wrongCount = new Label(QStringLiteral("lblScore3"), QStringLiteral("555"), twipsRect(6720, 7560, 735, 510), design::arial(21.75),
+                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop);
+    m_wrongCaption = new Label(QStringLiteral("lbl02"), QStringLiteral("FOUTE antwoorden"), twipsRect(7560, 7680, 2925, 360),
+                               design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
+
+    // Holders that are never shown: the score with the bonus and the two faces.
+    m_scoreWithBonus = new Label(QStringLiteral("lblScore1"), QStringLiteral("0"), twipsRect(7200, 8760, 315, 660),
+                                 design::arial(27.75), Blue, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
+    m_scoreWithBonus->hide();
+    m_happyFace = new design::Picture(QStringLiteral("imgGoed"), twipsRect(9480, 8880, 480, 480), this);
+    m_happyFace->setSvg(QStringLiteral(":/pictures/goed.svg"));
+    m_happyFace->hide();
+    m_sadFace = new design::Picture(QStringLiteral("imgFout"), twipsRect(8880, 8880, 480, 480), this);
+    m_sadFace->setSvg(QStringLiteral(":/pictures/fout.svg"));
+    m_sadFace->hide();
+}
+
+void FrmVindrel::createSettingsPanel()
+{
+    const QFont frameFont = design::arial(14.25, false);
+    auto frame = [&](const char *name, const char *caption, int top, int height) {
+        auto *panel = new design::Frame(QLatin1String(name), QString::fromUtf8(caption), twipsRect(2040, top, 3495, height), frameFont,
+                                        PaleYellow, DarkBlue, this);
+        panel->hide();
+        return panel;
+    };
+    // Listed in the order they are shown and hidden: fraInstellen, 2, 3, 4.
+    m_settingsFrames[0] = frame("fraInstellen", "aantal oefeningen :", 4200, 855);
+    m_settingsFrames[1] = frame("fraInstellen2", "geluiden ?", 5040, 855);
+    m_settingsFrames[2] = frame("fraInstellen3", "oplossen binnen de tijd ?", 5880, 1455);
+    m_settingsFrames[3] = frame("fraInstellen4", "hoe wil je oefenen ?", 2760, 1455);
+
+    m_length10 = settingsButton<QRadioButton>(QStringLiteral("optAantal(0)"), QStringLiteral("10"), twipsRect(240, 480, 855, 255),
+                                              m_settingsFrames[0]);
+    m_length20 = settingsButton<QRadioButton>(QStringLiteral("optAantal(1)"), QStringLiteral("20"), twipsRect(1560, 480, 855, 255),
+                                              m_settingsFrames[0]);
+    m_length10->setChecked(true);
+    m_soundCheck = settingsButton<QCheckBox>(QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"),
+                                             twipsRect(240, 480, 2535, 255), m_settingsFrames[1]);
+    m_soundCheck->setChecked(true);
+    m_timeCheck = settingsButton<QCheckBox>(QStringLiteral("chkTijd"), QStringLiteral("10 seconden"), twipsRect(240, 360, 2535, 420),
+                                            m_settingsFrames[2]);
+    m_timeCheck->setChecked(true);
+    m_closeSettings = new design::Button(QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), twipsRect(1080, 840, 1095, 495),
+                                         design::arial(15.75, false), Green, m_settingsFrames[2]);
+    m_easy = settingsButton<QRadioButton>(QStringLiteral("opt1"), QStringLiteral("gemakkelijk"), twipsRect(240, 480, 2775, 375),
+                                          m_settingsFrames[3]);
+    m_hard = settingsButton<QRadioButton>(QStringLiteral("opt2"), QStringLiteral("moeilijk"), twipsRect(240, 960, 2775, 375),
+                                          m_settingsFrames[3]);
+    m_easy->setChecked(true);
+
+    m_musicPanel = new MusicPanel(m_music, this);
+    m_musicPanel->raise();
+}
+
+void FrmVindrel::connectControls()
+{
+    connect(m_start, &QPushButton::clicked, this, &FrmVindrel::startSeries);
+    connect(m_check, &QPushButton::clicked, this, &FrmVindrel::CheckAnswer);
+    connect(m_next, &QPushButton::clicked, this, &FrmVindrel::nextExercise);
+    for (int i = 0; i < 3; ++i)
+        connect(m_choices[i], &design::Label::clicked, this, [this, i] { chooseGroup(i + 1); });
+
+    connect(m_infoIcon, &design::Picture::clicked, this, &FrmVindrel::openInformation);
+    connect(m_scoresIcon, &design::Picture::clicked, this, &FrmVindrel::openScores);
+    connect(m_helpIcon, &design::Picture::clicked, this, &FrmVindrel::openHelp);
+    connect(m_settingsIcon, &design::Picture::clicked, this, &FrmVindrel::openSettings);
+    connect(m_leaveIcon, &design::Picture::clicked, this, &FrmVindrel::leaveProgram);
+    connect(m_musicIcon, &design::Picture::clicked, this, [this] {
+        if (m_music)
+            m_music->ToggleMusic();
+    });
+    connect(m_musicChoiceIcon, &design::Picture::clicked, this, &FrmVindrel::openMusicPanel);
+    connect(m_musicPanel, &MusicPanel::closed, this, [this] { m_musicChoiceIcon->setEnabled(true); });
+
+    connect(m_length10, &QRadioButton::clicked, this, [this] { m_series.setLengthText(QStringLiteral("10")); });
+    connect(m_length20, &QRadioButton::clicked, this, [this] { m_series.setLengthText(QStringLiteral("20")); });
+    connect(m_soundCheck, &QCheckBox::clicked, this, [this] { m_soundOn = m_soundCheck->isChecked() ? 1 : 0; });
+    connect(m_timeCheck, &QCheckBox::clicked, this, [this] {
+        // Only the line is shown or hidden: a running countdown runs on, unseen.
+        const bool ticked = m_timeCheck->isChecked();
+        m_timeBefore->setVisible(ticked);
+        m_seconds->setVisible(ticked);
+        m_timeAfter->setVisible(ticked);
+        if (ticked)
+            restartCountdown();
+    });
+    connect(m_closeSettings, &QPushButton::clicked, this, &FrmVindrel::closeSettings);
+}
+
+FrmVindrel::State FrmVindrel::state() const
+{
+    if (m_check->isVisible() || (!isVisible() && m_check->isEnabled()))
+        return State::Choosing;
+    if (m_start->isEnabled())
+        return State::Waiting;
+    return State::Answered;
+}
+
+QList<FrmHelp *> FrmVindrel::helpWindows() const
+{
+    QList<FrmHelp *> open;
+    for (const QPointer<FrmHelp> &window : m_helpWindows) {
+        if (window)
+            open.append(window);
+    }
+    return open;
+}
+
+void FrmVindrel::loadWindow()
+{
+    m_marquee.reset();
+    m_bigPicture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Beeld\\vindrel.gif"))));
+    m_countdownTimer->stop();
+    m_start->setEnabled(true);
+    m_start->show();
+    m_series.setLengthText(m_length10->isChecked() ? QStringLiteral("10") : QStringLiteral("20"));
+    m_soundOn = m_soundCheck->isChecked() ? 1 : 0;
+    m_rightSound = Geluid::LoadSound(QStringLiteral("goed.wav"));
+    m_wrongSound = Geluid::LoadSound(QStringLiteral("fout.wav"));
+    ResetSeries();
+}
+
+void FrmVindrel::ResetSeries()
+{
+    m_series.reset();
+    showScore();
+    showCounts();
+    m_answered->setCaption(QStringLiteral("0"));
+    restartCountdown();
+
+    setExerciseVisible(false);
+    m_wholeWord->hide();
+    m_answerCaption->hide();
+    m_face->hide();
+    setChoicesVisible(false);
+    m_check->setEnabled(false);
+    m_check->hide();
+    m_next->setEnabled(false);
+    m_next->hide();
+    ResetChoiceHighlight();
+}
+
+void FrmVindrel::ResetChoiceHighlight()
+{
+    for (design::Label *choice : m_choices) {
+        design::setTextColour(choice, DarkRed);
+        choice->setFont(design::arial(ChoiceNormalPoints));
+    }
+}
+
+void FrmVindrel::startSeries()
+{
+    platform::RandomSource &random = *platform::services().random;
+    random.reseedFromClock();
+    const double draw = random.nextUniform();
+    const auto difficulty = m_easy->isChecked() ? ExerciseFile::Difficulty::Easy : ExerciseFile::Difficulty::Hard;
+    m_exerciseFile.start(ExerciseFile::pathFor(difficulty, platform::currentFolder()), draw);
+    m_series.clearChoice();
+    if (!LoadExercise())
+        return;
+
+    m_start->setEnabled(false);
+    m_start->hide();
+    m_check->show();
+    m_check->setEnabled(true);
+    setExerciseVisible(true);
+    setChoicesVisible(true);
+    if (m_timeCheck->isChecked()) {
+        m_countdownTimer->start();
+        restartCountdown();
+    }
+}
+
+bool FrmVindrel::LoadExercise()
+{
+    const ExerciseFile::Loaded loaded = m_exerciseFile.loadNext();
+    if (!loaded.exercise) {
+        platform::services().dialogs->warn(messageParent(), ExerciseProblemTitle, loaded.problem);
+        return false;
+    }
+    const ExerciseLine &exercise = *loaded.exercise;
+    m_picturePath = exercise.picturePath;
+    const QString picture = platform::localPath(platform::applicationFolder(), m_picturePath);
+    const QPixmap pixmap = platform::loadPicture(picture);
+    if (pixmap.isNull())
+        std::fprintf(stderr, "vindrel: picture %s is missing or unreadable\n", qPrintable(picture));
+    m_exercisePicture->setPixmap(pixmap);
+    m_series.setExercise(exercise.word, exercise.rightChoice);
+    m_gappedWord->setCaption(exercise.gappedWord);
+    for (int i = 0; i < 3; ++i)
+        m_choices[i]->setCaption(exercise.choices[i]);
+    m_next->hide();
+    m_next->setEnabled(false);
+    return true;
+}
+
+void FrmVindrel::chooseGroup(int group)
+{
+    ResetChoiceHighlight();
+    design::Label *chosen = m_choices[group - 1];
+    design::setTextColour(chosen, DarkBlue);
+    chosen->setFont(design::arial(ChoiceChosenPoints));
+    m_series.choose(group);
+}
+
+void FrmVindrel::CheckAnswer()
+{
+    m_countdownTimer->stop();
+    setChoicesVisible(false);
+    m_check->hide();
+    m_check->setEnabled(false);
+
+    const bool right = m_series.judge();
+    showCounts();
+    showScore();
+    m_face->copyFrom(right ? *m_happyFace : *m_sadFace);
+    if (m_soundOn == 1)
+        Geluid::PlayWave(right ? m_rightSound : m_wrongSound);
+
+    m_wholeWord->setCaption(m_series.word());
+    m_face->show();
+    m_answerCaption->show();
+    m_wholeWord->show();
+
+    UpdateBestResults();
+
+    const bool seriesEnded = m_series.countAnswered();
+    m_answered->setCaption(QString::number(m_series.answeredCount()));
+    if (!seriesEnded) {
+        m_next->setEnabled(true);
+        m_next->show();
+        return;
+    }
+
+    m_series.addBonus(m_hard->isChecked());
+    m_scoreWithBonus->setCaption(QString::number(m_series.score()));
+    const bool wantsScores = platform::services().dialogs->askYesNo(messageParent(), SeriesEndTitle,
+                                                                    seriesEndMessage(m_series.lengthText()));
+    if (wantsScores) {
+        UpdateBestResults();
+        openScores();
+    }
+    ResetSeries();
+    m_start->setEnabled(true);
+    m_start->show();
+}
+
+void FrmVindrel::UpdateBestResults()
+{
+    const BestResult result{PlayerName, m_series.rightCount(), m_series.wrongCount(), m_series.score()};
+    updateBestResults(messageParent(), m_series.scoreWithoutBonus(), result);
+}
+
+void FrmVindrel::nextExercise()
+{
+    m_next->setEnabled(false);
+    m_next->hide();
+    m_check->show();
+    m_check->setEnabled(true);
+    setChoicesVisible(true);
+    m_series.clearChoice();
+    m_face->hide();
+    m_answerCaption->hide();
+    m_wholeWord->hide();
+    if (!LoadExercise()) {
+        backToWaiting();
+        return;
+    }
+    if (m_timeCheck->isChecked()) {
+        m_countdownTimer->start();
+        restartCountdown();
+    }
+    ResetChoiceHighlight();
+}
+
+void FrmVindrel::backToWaiting()
+{
+    m_countdownTimer->stop();
+    ResetSeries();
+    m_start->setEnabled(true);
+    m_start->show();
+}
+
+void FrmVindrel::countdownStep()
+{
+    const bool timeUp = m_series.countdownStep();
+    m_seconds->setCaption(QString::number(m_series.secondsLeft()));
+    m_timeAfter->setCaption(m_series.secondsCaption());
+    if (timeUp) {
+        m_countdownTimer->stop();
+        m_series.clearChoice();
+        CheckAnswer();
+    }
+}
+
+void FrmVindrel::marqueeStep()
+{
+    m_marquee.tick();
+    setWindowTitle(m_marquee.titleForWindowManager());
+}
+
+void FrmVindrel::showCounts()
+{
+    m_rightCount->setCaption(QString::number(m_series.rightCount()));
+    m_rightCaption->setCaption(m_series.rightCaption());
+    m_wrongCount->setCaption(QString::number(m_series.wrongCount()));
+    m_wrongCaption->setCaption(m_series.wrongCaption());
+}
+
+void FrmVindrel::showScore()
+{
+    m_score->setCaption(QString::number(m_series.scoreWithoutBonus()));
+    m_scoreWithBonus->setCaption(QString::number(m_series.score()));
+}
+
+void FrmVindrel::restartCountdown()
+{
+    m_series.restartCountdown();
+    m_seconds->setCaption(QString::number(m_series.secondsLeft()));
+    m_timeAfter->setCaption(m_series.secondsCaption());
+}
+
+void FrmVindrel::setExerciseVisible(bool visible)
+{
+    m_instruction->setVisible(visible);
+    m_instruction2->setVisible(visible);
+    m_gappedWord->setVisible(visible);
+    m_exercisePicture->setVisible(visible);
+}
+
+void FrmVindrel::setChoicesVisible(bool visible)
+{
+    for (int i = 0; i < 3; ++i) {
+        m_ovals[i]->setVisible(visible);
+        m_choices[i]->setVisible(visible);
+    }
+}
+
+void FrmVindrel::openInformation()
+{
+    auto *information = new FrmGebruik(this);
+    information->showMaximized();
+    hide();
+}
+
+void FrmVindrel::openScores()
+{
+    auto *scores = new FrmScores(this);
+    scores->showMaximized();
+    hide();
+}
+
+void FrmVindrel::openHelp()
+{
+    auto *help = new FrmHelp(this);
+    help->show();
+    m_helpWindows.append(help);
+}
+
+void FrmVindrel::openSettings()
+{
+    for (design::Frame *frame : m_settingsFrames)
+        frame->show();
+}
+
+void FrmVindrel::closeSettings()
+{
+    for (design::Frame *frame : m_settingsFrames)
+        frame->hide();
+    loadWindow();
+}
+
+void FrmVindrel::openMusicPanel()
+{
+    m_musicChoiceIcon->setEnabled(false);
+    m_musicPanel->show();
+}
+
+void FrmVindrel::leaveProgram()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    auto *goodbye = new FrmEinde;
+    goodbye->showMaximized();
+    for (FrmHelp *help : helpWindows())
+        help->close();
+    m_countdownTimer->stop();
+    close();
+}
+
+QWidget *FrmVindrel::messageParent()
+{
+    // While the best-results or information screen is open, messages show over it.
+    if (!isVisible() && QApplication::activeWindow())
+        return QApplication::activeWindow();
+    return this;
+}
+
+void FrmVindrel::keyPressEvent(QKeyEvent *event)
+{
+    const bool choosing = m_check->isVisible() && m_check->isEnabled();
+    switch (event->key()) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+        if (choosing) {
+            chooseGroup(event->key() - Qt::Key_0);
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_next->isVisible() && m_next->isEnabled()) {
+            m_next->click();
+            return;
+        }
+        if (choosing) {
+            m_check->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrmVindrel::closeEvent(QCloseEvent *event)
+{
+    // There is no close box; when the window system closes the window anyway,
+    // the player leaves the way AFSLUITEN leaves.
+    event->accept();
+    if (!m_leaving)
+        leaveProgram();
+}
+
+void FrmVindrel::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(FrameLineColour, 2));
+    painter.drawLine(0, twips(DesignBottom), twips(DesignRight), twips(DesignBottom));
+    painter.drawLine(twips(DesignRight), twips(DesignBottom), twips(DesignRight), 0);
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "exercise/exercisefile.h"
+#include "exercise/series.h"
+#include "screens/marquee.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class FrmHelp;
+class FrmMuziek;
+class MusicPanel;
+class QCheckBox;
+class QRadioButton;
+
+namespace design {
+class Button;
+class Frame;
+class Label;
+class Picture;
+class Shape;
+}
+namespace platform {
+class Timer;
+}
+
+// The main window: the exercise, the scores, the settings and music panels,
+// the menu bar and the title marquee. It exists once, from the start-up step
+// until the player leaves.
+class FrmVindrel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FrmVindrel(FrmMuziek *music, QWidget *parent = nullptr);
+
+    enum class State { Waiting, Choosing, Answered };
+    State state() const;
+
+    const Series &series() const { return m_series; }
+    const ExerciseFile &exerciseFile() const { return m_exerciseFile; }
+    QString titleText() const { return m_marquee.text(); }
+    int soundOn() const { return m_soundOn; }
+    QList<FrmHelp *> helpWindows() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createControls();
+    void createSettingsPanel();
+    void connectControls();
+
+    // The window's load procedure: also run, in full, when the settings close.
+    void loadWindow();
+    void ResetSeries();
+    void ResetChoiceHighlight();
+    bool LoadExercise();
+    void CheckAnswer();
+    void UpdateBestResults();
+
+    void startSeries();
+    void chooseGroup(int group);
+    void nextExercise();
+    void countdownStep();
+    void marqueeStep();
+    void backToWaiting();
+
+    void showCounts();
+    void showScore();
+    void restartCountdown();
+    void setExerciseVisible(bool visible);
+    void setChoicesVisible(bool visible);
+
+    void openInformation();
+    void openScores();
+    void openHelp();
+    void openSettings();
+    void closeSettings();
+    void openMusicPanel();
+    void leaveProgram();
+
+    QWidget *messageParent();
+
+    FrmMuziek *m_music;
+    Series m_series;
+    ExerciseFile m_exerciseFile;
+    Marquee m_marquee;
+    QString m_picturePath;
+    int m_soundOn = 1;
+    QByteArray m_rightSound;
+    QByteArray m_wrongSound;
+    bool m_leaving = false;
+    QList<QPointer<FrmHelp>> m_helpWindows;
+
+    platform::Timer *m_titleTimer = nullptr;
+    platform::Timer *m_countdownTimer = nullptr;
+
+    design::Label *m_instruction = nullptr;
+    design::Label *m_instruction2 = nullptr;
+    design::Label *m_gappedWord = nullptr;
+    design::Picture *m_exercisePicture = nullptr;
+    design::Button *m_start = nullptr;
+    design::Shape *m_ovals[3] = {};
+    design::Label *m_choices[3] = {};
+    design::Button *m_next = nullptr;
+    design::Label *m_timeBefore = nullptr;
+    design::Label *m_seconds = nullptr;
+    design::Label *m_timeAfter = nullptr;
+    design::Label *m_score = nullptr;
+    design::Label *m_scoreWithBonus = nullptr;
+    design::Label *m_answered = nullptr;
+    design::Label *m_rightCount = nullptr;
+    design::Label *m_rightCaption = nullptr;
+    design::Label *m_wrongCount = nullptr;
+    design::Label *m_wrongCaption = nullptr;
+    design::Picture *m_face = nullptr;
+    design::Picture *m_happyFace = nullptr;
+    design::Picture *m_sadFace = nullptr;
+    design::Label *m_answerCaption = nullptr;
+    design::Label *m_wholeWord = nullptr;
+    design::Button *m_check = nullptr;
+    design::Picture *m_bigPicture = nullptr;
+
+    design::Picture *m_infoIcon = nullptr;
+    design::Picture *m_musicIcon = nullptr;
+    design::Picture *m_musicChoiceIcon = nullptr;
+    design::Picture *m_helpIcon = nullptr;
+    design::Picture *m_scoresIcon = nullptr;
+    design::Picture *m_settingsIcon = nullptr;
+    design::Picture *m_leaveIcon = nullptr;
+
+    design::Frame *m_settingsFrames[4] = {};
+    QRadioButton *m_easy = nullptr;
+    QRadioButton *m_hard = nullptr;
+    QRadioButton *m_length10 = nullptr;
+    QRadioButton *m_length20 = nullptr;
+    QCheckBox *m_soundCheck = nullptr;
+    QCheckBox *m_timeCheck = nullptr;
+    design::Button *m_closeSettings = nullptr;
+    MusicPanel *m_musicPanel = nullptr;
+};
