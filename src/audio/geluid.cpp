@@ -1,6 +1,35 @@
 #include "audio/geluid.h"
 
+#include "platform/apppaths.h"
+#include "platform/services.h"
+#include "platform/soundoutput.h"
+
+#include <QFile>
+
 namespace Geluid {
-QByteArray LoadSound(const QString &) { return {}; }
-void PlayWave(const QByteArray &) {}
+
+QByteArray LoadSound(const QString &name)
+{
+    constexpr qint64 BlockSize = 1024;
+
+    QFile file(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Geluid\\") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray wave;
+    for (;;) {
+        const QByteArray block = file.read(BlockSize);
+        if (file.error() != QFileDevice::NoError)
+            return {};
+        wave += block;
+        if (block.size() < BlockSize)
+            return wave;
+    }
 }
+
+void PlayWave(const QByteArray &wave)
+{
+    if (platform::SoundOutput *sound = platform::services().sound)
+        sound->playWave(wave);
+}
+
+} // namespace Geluid

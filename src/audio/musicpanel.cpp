@@ -1,3 +1,107 @@
 #include "audio/musicpanel.h"
 
-MusicPanel::MusicPanel(FrmMuziek *, QWidget *parent) : QGroupBox(parent) { setObjectName(QStringLiteral("fraMuziek")); hide(); }
+#include "audio/frmmuziek.h"
+#include "platform/twips.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace {
+
+const QString Caption = QStringLiteral(" Kies de muziek :");
+const QColor BackColour(0xFF, 0xFF, 0xC0);
+const QColor CaptionColour(0x00, 0x00, 0x80);
+constexpr QRect PanelRect = platform::twipsRect(1080, 3840, 2295, 3495);
+const QString CaptionFontFamily = QStringLiteral("Arial");
+const QString ControlFontFamily = QStringLiteral("MS Sans Serif");
+constexpr int FontPointSize = 12;
+
+struct TuneOption
+{
+    int top;
+    int width;
+    const char *caption;
+    const char *tag; // the tune number it chooses
+};
+
+constexpr int OptionLeft = 120;
+constexpr int OptionHeight = 345;
+// Top to bottom, as the indexes run; the tune numbers follow their own order.
+constexpr std::array<TuneOption, 7> Options = {{
+    {360, 1935, "even dansen ?", "5"},
+    {720, 1815, "Iers deuntje 1", "1"},
+    {1080, 1935, "kleine symfonie", "2"},
+    {1440, 1815, "Iers deuntje 2", "7"},
+    {1800, 1815, "piano-muziek", "4"},
+    {2160, 1815, "Iers deuntje 3", "3"},
+    {2520, 1815, "regendansje", "6"},
+}};
+
+const QString OkCaption = QStringLiteral("O.K.");
+constexpr QRect OkRect = platform::twipsRect(720, 3000, 855, 375);
+
+QFont controlFont()
+{
+    QFont font(ControlFontFamily);
+    font.setPointSize(FontPointSize);
+    return font;
+}
+
+} // namespace
+
+MusicPanel::MusicPanel(FrmMuziek *music, QWidget *parent)
+    : QGroupBox(Caption, parent)
+    , m_music(music)
+    , m_options(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("fraMuziek"));
+    setGeometry(PanelRect);
+    QFont captionFont(CaptionFontFamily);
+    captionFont.setPointSize(FontPointSize);
+    captionFont.setBold(true);
+    setFont(captionFont);
+    QPalette panelPalette = palette();
+    panelPalette.setColor(QPalette::Window, BackColour);
+    panelPalette.setColor(QPalette::WindowText, CaptionColour);
+    panelPalette.setColor(QPalette::Text, CaptionColour);
+    setPalette(panelPalette);
+    setAutoFillBackground(true);
+
+    QPalette optionPalette = panelPalette;
+    optionPalette.setColor(QPalette::WindowText, Qt::black);
+    optionPalette.setColor(QPalette::Text, Qt::black);
+    for (std::size_t index = 0; index < Options.size(); ++index) {
+        const TuneOption &option = Options[index];
+        auto *button = new QRadioButton(QString::fromLatin1(option.caption), this);
+        button->setObjectName(QStringLiteral("optMuziek(%1)").arg(index));
+        button->setGeometry(platform::twipsRect(OptionLeft, option.top, option.width, OptionHeight));
+        button->setFont(controlFont());
+        button->setPalette(optionPalette);
+        button->setAutoFillBackground(true);
+        m_options->addButton(button, int(index));
+    }
+    connect(m_options, &QButtonGroup::idClicked, this, &MusicPanel::chooseTune);
+
+    auto *okButton = new QPushButton(OkCaption, this);
+    okButton->setObjectName(QStringLiteral("cmdMuziekKeuze"));
+    okButton->setGeometry(OkRect);
+    okButton->setFont(controlFont());
+    connect(okButton, &QPushButton::clicked, this, &MusicPanel::confirmChoice);
+
+    hide();
+}
+
+void MusicPanel::chooseTune(int optionIndex)
+{
+    m_music->setTuneNumberText(QString::fromLatin1(Options[std::size_t(optionIndex)].tag));
+}
+
+void MusicPanel::confirmChoice()
+{
+    hide();
+    Q_EMIT closed();
+    m_music->PlayChosenTune();
+}

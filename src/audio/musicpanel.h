@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 class FrmMuziek;
+class QButtonGroup;
 
 // fraMuziek, the music choice panel on the main window: seven tunes to choose
 // from and "O.K.". Hidden until the main window shows it.
@@ -16,4 +17,11 @@ Q_SIGNALS:
     // "O.K." hid the panel; the window enables imgMuziek2 again before the
     // chosen tune starts.
     void closed();
+
+private:
+    void chooseTune(int optionIndex);
+    void confirmChoice();
+
+    FrmMuziek *m_music;
+    QButtonGroup *m_options;
 };

@@ -9,7 +9,8 @@ namespace platform {
 class MediaPlayer
 {
 public:
-    enum PlayState { Stopped = 0, Playing = 2 };
+    // Closed: no tune is open, so there is nothing to play.
+    enum PlayState { Stopped = 0, Playing = 2, Closed = 6 };
 
     virtual ~MediaPlayer() = default;
 

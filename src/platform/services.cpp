@@ -4,6 +4,8 @@
 #include "platform/dialogs.h"
 #include "platform/linkopener.h"
 #include "platform/random.h"
+#include "platform/sdlmediaplayer.h"
+#include "platform/sdlsoundoutput.h"
 
 namespace platform {
 
@@ -13,7 +15,9 @@ Services &services()
     static SystemRandom random;
     static WidgetDialogs dialogs;
     static DesktopLinkOpener links;
-    static Services current{&clock, &random, &dialogs, &links, nullptr, {}};
+    static SdlSoundOutput sound;
+    static Services current{&clock, &random, &dialogs, &links, &sound,
+                            []() -> std::unique_ptr<MediaPlayer> { return std::make_unique<SdlMediaPlayer>(); }};
     return current;
 }
 

@@ -1,0 +1,269 @@
+#include "audio/frmmuziek.h"
+#include "audio/musicpanel.h"
+#include "audio/tunetable.h"
+#include "fakeaudio.h"
+#include "platform/apppaths.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <optional>
+
+using platform::MediaPlayer;
+using testsupport::FakeAudio;
+
+// The music window and its choice panel driving a recording media player, with
+// the program started in a folder of its own so the tunes' folder is plain.
+class TestFrmMuziek : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString tunePath(const QString &file) const { return m_currentFolder.path() + QStringLiteral("/Geluid/") + file; }
+    QStringList playOf(const QString &file) const
+    {
+        return {QStringLiteral("stop"), QStringLiteral("setFileName ") + tunePath(file),
+                QStringLiteral("setRepeatCount 20"), QStringLiteral("play")};
+    }
+
+    QTemporaryDir m_currentFolder;
+    QString m_startFolder;
+    std::optional<FakeAudio> m_audio;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_currentFolder.isValid());
+        QVERIFY(QDir(m_currentFolder.path()).mkdir(QStringLiteral("Geluid")));
+        m_startFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_currentFolder.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_startFolder); }
+    void init() { m_audio.emplace(); }
+    void cleanup() { m_audio.reset(); }
+
+    void loadingStartsTheStartUpTune_data()
+    {
+        QTest::addColumn<bool>("filesOpen");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("state");
+        const QStringList settings = {QStringLiteral("setRepeatCount 20"), QStringLiteral("setVolume -600")};
+        const QString setStartUpTune = QStringLiteral("setFileName ") + tunePath(QStringLiteral("cooleys.mid"));
+        // The first toggle stops the tune, the second plays it again.
+        QTest::newRow("tune plays") << true
+                                    << settings + QStringList{setStartUpTune, QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("play")}
+                                    << int(MediaPlayer::Playing);
+        // Neither playing nor stopped: both toggles leave the player alone.
+        QTest::newRow("tune cannot open") << false << settings + QStringList{setStartUpTune, QStringLiteral("play")}
+                                          << int(MediaPlayer::Closed);
+    }
+    void loadingStartsTheStartUpTune()
+    {
+        QFETCH(bool, filesOpen);
+        QFETCH(QStringList, calls);
+        QFETCH(int, state);
+        m_audio->player.filesOpen = filesOpen;
+
+        FrmMuziek music;
+
+        QCOMPARE(m_audio->player.calls, calls);
+        QCOMPARE(m_audio->player.state, state);
+        QCOMPARE(music.tuneNumberText(), QStringLiteral("7"));
+    }
+
+    void startUpStepRestartsTheTune()
+    {
+        FrmMuziek music;
+        m_audio->player.calls.clear();
+
+        music.StartDefaultTune();
+        music.ToggleMusic();
+        music.ToggleMusic();
+
+        QCOMPARE(m_audio->player.calls, (QStringList{QStringLiteral("setFileName ") + tunePath(QStringLiteral("cooleys.mid")),
+                                                     QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("play")}));
+        QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
+    }
+
+    void toggleMusic_data()
+    {
+        QTest::addColumn<int>("stateBefore");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("stateAfter");
+        QTest::newRow("playing stops") << int(MediaPlayer::Playing) << QStringList{QStringLiteral("stop")} << int(MediaPlayer::Stopped);
+        // Also the state after the twentieth repetition has ended.
+        QTest::newRow("stopped plays") << int(MediaPlayer::Stopped) << QStringList{QStringLiteral("play")} << int(MediaPlayer::Playing);
+        QTest::newRow("paused does nothing") << 1 << QStringList{} << 1;
+        QTest::newRow("closed does nothing") << int(MediaPlayer::Closed) << QStringList{} << int(MediaPlayer::Closed);
+    }
+    void toggleMusic()
+    {
+        QFETCH(int, stateBefore);
+        QFETCH(QStringList, calls);
+        QFETCH(int, stateAfter);
+        FrmMuziek music;
+        m_audio->player.calls.clear();
+        m_audio->player.state = stateBefore;
+
+        music.ToggleMusic();
+
+        QCOMPARE(m_audio->player.calls, calls);
+        QCOMPARE(m_audio->player.state, stateAfter);
+    }
+
+    void playChosenTune_data()
+    {
+        QTest::addColumn<QString>("tuneNumber");
+        QTest::addColumn<QString>("file");
+        for (int number = TuneTable::FirstTune; number <= TuneTable::LastTune; ++number)
+            QTest::addRow("tune %d", number) << QString::number(number) << TuneTable::fileName(number);
+    }
+    void playChosenTune()
+    {
+        QFETCH(QString, tuneNumber);
+        QFETCH(QString, file);
+        FrmMuziek music;
+        m_audio->player.calls.clear();
+        music.setTuneNumberText(tuneNumber);
+
+        music.PlayChosenTune();
+
+        QCOMPARE(m_audio->player.calls, playOf(file));
+        QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
+    }
+
+    void playChosenTuneOutsideTheTableKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("tuneNumber");
+        QTest::newRow("0") << QStringLiteral("0");
+        QTest::newRow("9") << QStringLiteral("9");
+        QTest::newRow("-1") << QStringLiteral("-1");
+        QTest::newRow("not a number") << QStringLiteral("zeven");
+    }
+    void playChosenTuneOutsideTheTableKeepsTheFile()
+    {
+        QFETCH(QString, tuneNumber);
+        FrmMuziek music;
+        m_audio->player.calls.clear();
+        music.setTuneNumberText(tuneNumber);
+
+        music.PlayChosenTune();
+
+        QCOMPARE(m_audio->player.calls, (QStringList{QStringLiteral("stop"), QStringLiteral("setRepeatCount 20"), QStringLiteral("play")}));
+        QCOMPARE(m_audio->player.fileName, tunePath(QStringLiteral("cooleys.mid")));
+        QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
+    }
+
+    void closingStopsOnlyAPlayingTune_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("playing") << int(MediaPlayer::Playing) << QStringList{QStringLiteral("stop")};
+        QTest::newRow("stopped") << int(MediaPlayer::Stopped) << QStringList{};
+    }
+    void closingStopsOnlyAPlayingTune()
+    {
+        QFETCH(int, state);
+        QFETCH(QStringList, calls);
+        auto music = std::make_unique<FrmMuziek>();
+        m_audio->player.calls.clear();
+        m_audio->player.state = state;
+
+        music.reset();
+
+        QCOMPARE(m_audio->player.calls, calls);
+    }
+
+    void panelPlaysTheChosenTune_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tuneNumber");
+        QTest::newRow("optMuziek(0)") << 0 << QStringLiteral("even dansen ?") << QStringLiteral("5");
+        QTest::newRow("optMuziek(1)") << 1 << QStringLiteral("Iers deuntje 1") << QStringLiteral("1");
+        QTest::newRow("optMuziek(2)") << 2 << QStringLiteral("kleine symfonie") << QStringLiteral("2");
+        QTest::newRow("optMuziek(3)") << 3 << QStringLiteral("Iers deuntje 2") << QStringLiteral("7");
+        QTest::newRow("optMuziek(4)") << 4 << QStringLiteral("piano-muziek") << QStringLiteral("4");
+        QTest::newRow("optMuziek(5)") << 5 << QStringLiteral("Iers deuntje 3") << QStringLiteral("3");
+        QTest::newRow("optMuziek(6)") << 6 << QStringLiteral("regendansje") << QStringLiteral("6");
+    }
+    void panelPlaysTheChosenTune()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, caption);
+        QFETCH(QString, tuneNumber);
+        FrmMuziek music;
+        QWidget window;
+        MusicPanel panel(&music, &window);
+        window.show();
+        panel.show();
+        m_audio->player.calls.clear();
+        auto *button = panel.findChild<QAbstractButton *>(QStringLiteral("optMuziek(%1)").arg(option));
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QVERIFY(button->isChecked());
+        QCOMPARE(music.tuneNumberText(), tuneNumber);
+        QVERIFY2(m_audio->player.calls.isEmpty(), "choosing alone changes nothing audible");
+
+        QTest::mouseClick(panel.findChild<QAbstractButton *>(QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
+
+        QCOMPARE(m_audio->player.calls, playOf(TuneTable::fileName(tuneNumber.toInt())));
+        QVERIFY(!panel.isVisible());
+        QVERIFY2(button->isChecked(), "the choice stays selected for the next opening");
+    }
+
+    void panelOkBeforeAnyChoicePlaysTune7()
+    {
+        FrmMuziek music;
+        QWidget window;
+        MusicPanel panel(&music, &window);
+        QVERIFY(panel.isHidden());
+        window.show();
+        panel.show();
+        const QList<QAbstractButton *> buttons = panel.findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons)
+            QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+        m_audio->player.calls.clear();
+        // The window enables imgMuziek2 on closed(): by then the panel is
+        // hidden and the tune has not been touched yet.
+        QStringList callsWhenClosed;
+        bool hiddenWhenClosed = false;
+        connect(&panel, &MusicPanel::closed, this, [&] {
+            callsWhenClosed = m_audio->player.calls;
+            hiddenWhenClosed = panel.isHidden();
+        });
+        QSignalSpy closed(&panel, &MusicPanel::closed);
+
+        QTest::mouseClick(panel.findChild<QAbstractButton *>(QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
+
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(hiddenWhenClosed);
+        QVERIFY(callsWhenClosed.isEmpty());
+        QCOMPARE(m_audio->player.calls, playOf(QStringLiteral("pipeswed.mid")));
+    }
+
+    void everyTuneIsShipped_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (int number = TuneTable::FirstTune; number <= TuneTable::LastTune; ++number)
+            QTest::addRow("tune %d", number) << TuneTable::fileName(number);
+    }
+    void everyTuneIsShipped()
+    {
+        QFETCH(QString, file);
+        QFile tune(QStringLiteral(VINDREL_DATA_DIR "/Geluid/") + file);
+        QVERIFY2(tune.open(QIODevice::ReadOnly), qPrintable(tune.fileName()));
+        QCOMPARE(tune.read(4), QByteArray("MThd"));
+    }
+};
+
+QTEST_MAIN(TestFrmMuziek)
+#include "tst_frmmuziek.moc"

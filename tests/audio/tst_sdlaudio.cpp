@@ -1,0 +1,272 @@
+#include "audio/frmmuziek.h"
+#include "audio/geluid.h"
+#include "audio/tunetable.h"
+#include "diskoutput.h"
+#include "platform/apppaths.h"
+#include "platform/sdlaudiodevice.h"
+#include "platform/sdlmediaplayer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QThread>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+using platform::MediaPlayer;
+using platform::SdlAudioDevice;
+using platform::SdlMediaPlayer;
+
+namespace {
+
+// What a child hears of a 16-bit RIFF WAVE image: its playing time, and the
+// time from its first to its last loud sample.
+struct WaveTiming
+{
+    double duration = 0;
+    double loudSpan = 0;
+};
+
+WaveTiming waveTiming(const QByteArray &wave)
+{
+    int channels = 0;
+    quint32 frameRate = 0;
+    for (qsizetype chunk = 12; chunk + 8 <= wave.size();) {
+        const QByteArray id = wave.mid(chunk, 4);
+        const quint32 size = qFromLittleEndian<quint32>(wave.constData() + chunk + 4);
+        if (id == "fmt ") {
+            channels = qFromLittleEndian<quint16>(wave.constData() + chunk + 10);
+            frameRate = qFromLittleEndian<quint32>(wave.constData() + chunk + 12);
+        } else if (id == "data" && channels > 0 && frameRate > 0) {
+            const qsizetype samples = qMin<qsizetype>(size, wave.size() - chunk - 8) / 2;
+            qsizetype first = -1;
+            qsizetype last = -1;
+            for (qsizetype i = 0; i < samples; ++i) {
+                if (std::abs(int(qFromLittleEndian<qint16>(wave.constData() + chunk + 8 + 2 * i))) > DiskOutput::LoudThreshold) {
+                    if (first < 0)
+                        first = i;
+                    last = i;
+                }
+            }
+            return {double(samples / channels) / frameRate, double((last - first) / channels) / frameRate};
+        }
+        chunk += 8 + size + (size & 1);
+    }
+    return {};
+}
+
+// Collects what the process writes to stderr while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+
+    QStringList lines()
+    {
+        restore();
+        QFile written(m_file.fileName());
+        written.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+} // namespace
+
+// The sound effects and the music through the real SDL mixer, rendered by
+// SDL's disk driver into a file per test. The device is closed after each
+// test so the file is complete and the next test starts afresh.
+class TestSdlAudio : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Closes the device, which completes the file, and reads it.
+    DiskOutput recorded()
+    {
+        SdlAudioDevice::close();
+        return DiskOutput(m_outputFile);
+    }
+
+    QTemporaryDir m_folder;
+    QString m_outputFile;
+    int m_testNumber = 0;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        qputenv("SDL_AUDIODRIVER", "disk");
+        platform::setApplicationFolder(QStringLiteral(VINDREL_DATA_DIR));
+    }
+    void init()
+    {
+        m_outputFile = m_folder.filePath(QStringLiteral("output-%1.raw").arg(++m_testNumber));
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_outputFile));
+    }
+    void cleanup() { SdlAudioDevice::close(); }
+
+    void playWaveSoundsWholeAndWaitsForTheEnd_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("goed.wav") << QStringLiteral("goed.wav");
+        QTest::newRow("fout.wav") << QStringLiteral("fout.wav");
+    }
+    void playWaveSoundsWholeAndWaitsForTheEnd()
+    {
+        QFETCH(QString, name);
+        const QByteArray wave = Geluid::LoadSound(name);
+        const WaveTiming timing = waveTiming(wave);
+        const double duration = timing.duration;
+        QVERIFY2(duration > 0.2 && duration < 0.8, "a short sound that does not hold the child up");
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Geluid::PlayWave(wave);
+        const double returnedAfter = elapsed.elapsed() / 1000.0;
+
+        QVERIFY2(returnedAfter >= duration, qPrintable(QStringLiteral("returned after %1 s").arg(returnedAfter)));
+        QVERIFY2(returnedAfter < duration + 0.5, qPrintable(QStringLiteral("returned after %1 s").arg(returnedAfter)));
+        const DiskOutput output = recorded();
+        const qsizetype first = output.firstLoudFrame();
+        QVERIFY2(first >= 0, "nothing was heard");
+        const double heard = DiskOutput::seconds(output.lastLoudFrame() - first);
+        QVERIFY2(std::abs(heard - timing.loudSpan) < 0.005, qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(timing.loudSpan)));
+    }
+
+    void playWaveWithNothingPlayableReturnsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("wave");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("Dit is geen geluid.\r\n");
+        QTest::newRow("broken header") << QByteArray("RIFF\x10\x00\x00\x00WAVEfmt \xff\xff\xff\x7f", 24);
+    }
+    void playWaveWithNothingPlayableReturnsAtOnce()
+    {
+        QFETCH(QByteArray, wave);
+        Geluid::PlayWave(wave); // the device opens on the first sound, not measured
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Geluid::PlayWave(wave);
+
+        QVERIFY2(elapsed.elapsed() < 100, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
+        QCOMPARE(recorded().firstLoudFrame(), qsizetype(-1));
+    }
+
+    void tuneSoundsSixDecibelsDown()
+    {
+        const QString cooleys = QStringLiteral(VINDREL_DATA_DIR "/Geluid/cooleys.mid");
+        const auto loudness = [&](int volume) {
+            SdlMediaPlayer player;
+            player.setVolume(volume);
+            player.setRepeatCount(20);
+            player.setFileName(cooleys);
+            player.play();
+            const int state = player.playState();
+            QThread::msleep(900);
+            player.stop();
+            if (state != MediaPlayer::Playing || player.playState() != MediaPlayer::Stopped)
+                return -1.0;
+            const DiskOutput output = recorded();
+            const qsizetype first = output.firstLoudFrame();
+            if (first < 0)
+                return 0.0;
+            return output.rms(first, first + DiskOutput::frames(0.6));
+        };
+
+        const double full = loudness(0);
+        init(); // a fresh output file
+        const double sixDecibelsDown = loudness(-600);
+
+        QVERIFY2(full > 0.01, qPrintable(QStringLiteral("loudness %1").arg(full)));
+        const double ratio = sixDecibelsDown / full;
+        QVERIFY2(ratio > 0.4 && ratio < 0.63, qPrintable(QStringLiteral("%1 against %2").arg(sixDecibelsDown).arg(full)));
+    }
+
+    void unplayableTunesAreSilent_data()
+    {
+        QTest::addColumn<bool>("tunesAreText");
+        QTest::newRow("no Geluid folder") << false;
+        QTest::newRow("tunes that are no MIDI") << true;
+    }
+    void unplayableTunesAreSilent()
+    {
+        QFETCH(bool, tunesAreText);
+        QTemporaryDir currentFolder;
+        if (tunesAreText) {
+            QVERIFY(QDir(currentFolder.path()).mkdir(QStringLiteral("Geluid")));
+            for (int number = TuneTable::FirstTune; number <= TuneTable::LastTune; ++number) {
+                QFile tune(currentFolder.filePath(QStringLiteral("Geluid/") + TuneTable::fileName(number)));
+                QVERIFY(tune.open(QIODevice::WriteOnly));
+                tune.write("MThd, maar geen muziek\r\n");
+            }
+        }
+        const QString startFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(currentFolder.path()));
+        {
+            FrmMuziek music;
+            music.setTuneNumberText(QStringLiteral("3"));
+            music.PlayChosenTune();
+            music.ToggleMusic();
+            music.ToggleMusic();
+            QThread::msleep(200);
+        }
+        QDir::setCurrent(startFolder);
+
+        QCOMPARE(recorded().firstLoudFrame(), qsizetype(-1));
+    }
+
+    void withoutAudioDeviceRunsSilentlyAndSaysSoOnce()
+    {
+        qputenv("SDL_AUDIODRIVER", "geen-geluidskaart");
+        const QByteArray wave = Geluid::LoadSound(QStringLiteral("goed.wav"));
+        StderrCapture stderrCapture;
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Geluid::PlayWave(wave);
+        {
+            FrmMuziek music;
+            music.PlayChosenTune();
+        }
+        Geluid::PlayWave(wave);
+        const qint64 took = elapsed.elapsed();
+
+        qputenv("SDL_AUDIODRIVER", "disk");
+        const QStringList lines = stderrCapture.lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("audio device")), qPrintable(lines.first()));
+        QVERIFY2(took < 200, qPrintable(QStringLiteral("took %1 ms").arg(took)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSdlAudio)
+#include "tst_sdlaudio.moc"

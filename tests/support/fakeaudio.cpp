@@ -1,0 +1,57 @@
+#include "fakeaudio.h"
+
+namespace testsupport {
+
+RecordingMediaPlayer::RecordingMediaPlayer(MediaPlayerLog *log)
+    : m_log(log)
+{
+}
+
+void RecordingMediaPlayer::setFileName(const QString &path)
+{
+    m_log->calls.append(QStringLiteral("setFileName ") + path);
+    m_log->fileName = path;
+    m_log->state = m_log->filesOpen ? Stopped : Closed;
+}
+
+void RecordingMediaPlayer::setRepeatCount(int count)
+{
+    m_log->calls.append(QStringLiteral("setRepeatCount %1").arg(count));
+}
+
+void RecordingMediaPlayer::play()
+{
+    m_log->calls.append(QStringLiteral("play"));
+    if (m_log->state == Stopped)
+        m_log->state = Playing;
+}
+
+void RecordingMediaPlayer::stop()
+{
+    m_log->calls.append(QStringLiteral("stop"));
+    if (m_log->state == Playing)
+        m_log->state = Stopped;
+}
+
+void RecordingMediaPlayer::setVolume(int hundredthsOfDecibel)
+{
+    m_log->calls.append(QStringLiteral("setVolume %1").arg(hundredthsOfDecibel));
+}
+
+FakeAudio::FakeAudio()
+    : m_savedSound(platform::services().sound)
+    , m_savedPlayerFactory(platform::services().createMediaPlayer)
+{
+    platform::services().sound = &sound;
+    platform::services().createMediaPlayer = [this]() -> std::unique_ptr<platform::MediaPlayer> {
+        return std::make_unique<RecordingMediaPlayer>(&player);
+    };
+}
+
+FakeAudio::~FakeAudio()
+{
+    platform::services().sound = m_savedSound;
+    platform::services().createMediaPlayer = m_savedPlayerFactory;
+}
+
+} // namespace testsupport

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/mediaplayer.h"
+#include "platform/services.h"
+#include "platform/soundoutput.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+// What the recording media players did. The test keeps it, so it outlives the
+// players and shows what they did on their way out too.
+struct MediaPlayerLog
+{
+    // "setFileName <path>", "setRepeatCount <n>", "setVolume <n>", "play", "stop"
+    QStringList calls;
+    // What playState answers. Setting a file opens it (Stopped), play and stop
+    // move between Stopped and Playing; a test may put any other state here.
+    int state = platform::MediaPlayer::Closed;
+    QString fileName;
+    // False: every file is missing or unplayable and the player stays Closed.
+    bool filesOpen = true;
+};
+
+class RecordingMediaPlayer : public platform::MediaPlayer
+{
+public:
+    explicit RecordingMediaPlayer(MediaPlayerLog *log);
+
+    void setFileName(const QString &path) override;
+    void setRepeatCount(int count) override;
+    int playState() const override { return m_log->state; }
+    void play() override;
+    void stop() override;
+    void setVolume(int hundredthsOfDecibel) override;
+
+private:
+    MediaPlayerLog *m_log;
+};
+
+class RecordingSoundOutput : public platform::SoundOutput
+{
+public:
+    void playWave(const QByteArray &wave) override { played.append(wave); }
+
+    QList<QByteArray> played;
+};
+
+// Puts a recording sound output and recording media players in place for the
+// lifetime of the object and restores the ones that were there before.
+class FakeAudio
+{
+public:
+    FakeAudio();
+    ~FakeAudio();
+
+    RecordingSoundOutput sound;
+    MediaPlayerLog player;
+
+private:
+    platform::SoundOutput *m_savedSound;
+    std::function<std::unique_ptr<platform::MediaPlayer>()> m_savedPlayerFactory;
+};
+
+} // namespace testsupport
