@@ -1,0 +1,534 @@
+#include "windowfixture.h"
+
+#include "audio/frmmuziek.h"
+#include "help/frmhelp.h"
+#include "scores/frmscores.h"
+#include "screens/designwidgets.h"
+#include "screens/frmeinde.h"
+#include "screens/frmgebruik.h"
+#include "screens/frmvindrel.h"
+#include "screens/playername.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QColor ChosenColour(0x00, 0x00, 0xC0);
+const QColor NormalColour(0xC0, 0x00, 0x00);
+
+template<typename T = QWidget>
+T *control(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QString caption(const QWidget &window, const char *name)
+{
+    return control<QLabel>(window, name)->text();
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+} // namespace
+
+class TestFrmVindrel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowFixture> fixture;
+    std::unique_ptr<FrmMuziek> music;
+    QPointer<FrmVindrel> window;
+
+    int currentLine() const { return window->exerciseFile().lineCounter(); }
+
+    void chooseRight() { click(control(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(WindowFixture::rightGroupOfLine(currentLine()))))); }
+    void chooseWrong() { click(control(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(WindowFixture::rightGroupOfLine(currentLine()) % 3 + 1)))); }
+    void confirm() { click(control(*window, "cmdJuist")); }
+    void next() { click(control(*window, "cmdVolgende")); }
+    void start() { click(control(*window, "cmdStarten")); }
+
+    // Answers the exercise on screen and moves on when the series goes on.
+    void answer(bool right)
+    {
+        if (right)
+            chooseRight();
+        else
+            chooseWrong();
+        confirm();
+        if (control(*window, "cmdVolgende")->isVisible())
+            next();
+    }
+
+    void openSettings() { click(control(*window, "imgInstellen")); }
+    void closeSettings() { click(control(*window, "cmdInstellen")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        fixture = std::make_unique<WindowFixture>();
+        fixture->services.random.values = {0.0}; // start line 1: the series reads 4, 7, 10, ...
+        PlayerName = QStringLiteral("Lotte");
+        music = std::make_unique<FrmMuziek>();
+        window = new FrmVindrel(music.get());
+        window->show();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            delete widget;
+        music.reset();
+        fixture.reset();
+    }
+
+    void controlsStandWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        const struct
+        {
+            const char *name;
+            int left, top, width, height;
+        } design[] = {
+            {"lblWoord", 1560, 1200, 0, 0},      {"imgBeeld", 1800, 1680, 2055, 2055}, {"cmdStarten", 2040, 2400, 1575, 735},
+            {"shpKnop1", 600, 3840, 1335, 855},  {"shpKnop2", 2280, 3840, 1335, 855},  {"shpKnop3", 3960, 3840, 1335, 855},
+            {"lblKeuze1", 600, 3840, 1335, 855}, {"lblKeuze2", 2280, 3840, 1335, 855}, {"lblKeuze3", 3960, 3840, 1335, 855},
+            {"cmdVolgende", 1800, 3840, 2055, 735}, {"lblTijd3", 600, 4800, 1935, 495}, {"lblTijd", 2520, 4680, 495, 495},
+            {"lblTijd2", 3120, 4800, 2415, 495}, {"lbl1", 1560, 5400, 2535, 375},     {"lblScore", 2040, 5760, 0, 0},
+            {"lbl2", 2520, 5760, 735, 615},      {"lblMaxScore", 3360, 5760, 0, 0},    {"imgControle", 720, 5520, 615, 615},
+            {"lblAntwoord", 1200, 6480, 3735, 375}, {"lblWoord2", 1200, 6840, 3420, 435}, {"cmdJuist", 2040, 6480, 1575, 735},
+            {"img01", 5760, 480, 6135, 6735},    {"lblScore2", 6720, 7200, 735, 510},  {"lbl01", 7560, 7320, 0, 0},
+            {"lblScore3", 6720, 7560, 735, 510}, {"lbl02", 7560, 7680, 0, 0},          {"lblOpdracht", 360, 240, 0, 0},
+            {"lblOpdracht2", 360, 720, 0, 0},    {"shp1", 360, 7440, 5175, 855},      {"imgInfo", 480, 7560, 630, 630},
+            {"imgMuziek", 1200, 7560, 630, 630}, {"imgMuziek2", 1920, 7560, 630, 630}, {"imgHelp", 2640, 7560, 630, 630},
+            {"imgScores", 3360, 7560, 630, 630}, {"imgInstellen", 4080, 7560, 630, 630}, {"imgSluiten", 4800, 7560, 630, 630},
+            {"fraInstellen4", 2040, 2760, 3495, 1455}, {"fraInstellen", 2040, 4200, 3495, 855},
+            {"fraInstellen2", 2040, 5040, 3495, 855}, {"fraInstellen3", 2040, 5880, 3495, 1455},
+            {"opt1", 240, 480, 2775, 375},       {"opt2", 240, 960, 2775, 375},        {"optAantal(0)", 240, 480, 855, 255},
+            {"optAantal(1)", 1560, 480, 855, 255}, {"chkGeluid", 240, 480, 2535, 255}, {"chkTijd", 240, 360, 2535, 420},
+            {"cmdInstellen", 1080, 840, 1095, 495}, {"fraMuziek", 1080, 3840, 2295, 3495},
+        };
+        // A width and height of 0 stand for a label that sizes itself to its text.
+        for (const auto &entry : design)
+            QTest::newRow(entry.name) << QString::fromLatin1(entry.name) << QRect(entry.left, entry.top, entry.width, entry.height);
+    }
+
+    void controlsStandWhereDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        const QWidget *widget = window->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        const QRect pixels = widget->geometry();
+        auto px = [](int t) { return qRound(t / 15.0); };
+        QCOMPARE(pixels.topLeft(), QPoint(px(twips.left()), px(twips.top())));
+        if (twips.width() > 0)
+            QCOMPARE(pixels.size(), QSize(px(twips.width()), px(twips.height())));
+    }
+
+    void waitingStateAfterLoad()
+    {
+        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QVERIFY(control(*window, "cmdStarten")->isVisible());
+        for (const char *hidden : {"cmdJuist", "cmdVolgende", "lblKeuze1", "shpKnop2", "imgBeeld", "lblWoord", "lblOpdracht",
+                                   "lblAntwoord", "lblWoord2", "imgControle", "lblScore1", "fraMuziek", "fraInstellen"})
+            QVERIFY2(!control(*window, hidden)->isVisible(), hidden);
+        for (const char *zero : {"lblScore", "lblScore1", "lblScore2", "lblScore3", "lblMaxScore"})
+            QCOMPARE(caption(*window, zero), QStringLiteral("0"));
+        QCOMPARE(caption(*window, "lbl01"), QStringLiteral("JUISTE antwoorden"));
+        QCOMPARE(caption(*window, "lbl02"), QStringLiteral("FOUTE antwoorden"));
+        QCOMPARE(caption(*window, "lblTijd"), QStringLiteral("10"));
+        QCOMPARE(caption(*window, "lblTijd2"), QStringLiteral("seconden over"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("  VINDREL"));
+        QCOMPARE(window->soundOn(), 1);
+    }
+
+    void marquee()
+    {
+        QCOMPARE(window->titleText(), QString(30, QLatin1Char(' ')) + QStringLiteral("  VINDREL"));
+        fixture->services.clock.advance(600);
+        QCOMPARE(window->titleText(), QString(29, QLatin1Char(' ')) + QStringLiteral("  VINDREL "));
+        // The window title carries the same text with no-break spaces, which no window manager trims.
+        QCOMPARE(window->windowTitle(), QString(window->titleText()).replace(QLatin1Char(' '), QChar(0x00A0)));
+        fixture->services.clock.advance(31 * 600);
+        QCOMPARE(window->titleText(), QStringLiteral("VINDREL") + QString(32, QLatin1Char(' ')));
+        fixture->services.clock.advance(7 * 600);
+        QCOMPARE(window->titleText(), QString(30, QLatin1Char(' ')) + QStringLiteral("  VINDREL"));
+
+        // Closing the settings starts the marquee again; the text keeps its length.
+        fixture->services.clock.advance(5 * 600);
+        for (int i = 0; i < 3; ++i) {
+            openSettings();
+            closeSettings();
+            QCOMPARE(window->titleText(), QString(30, QLatin1Char(' ')) + QStringLiteral("  VINDREL"));
+        }
+    }
+
+    void startShowsTheFirstExercise_data()
+    {
+        QTest::addColumn<bool>("hard");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("gemakkelijk") << false << "makkelijk";
+        QTest::newRow("moeilijk") << true << "moeilijk";
+    }
+
+    void startShowsTheFirstExercise()
+    {
+        QFETCH(bool, hard);
+        QFETCH(QString, prefix);
+        if (hard)
+            control<QRadioButton>(*window, "opt2")->setChecked(true);
+        start();
+        QCOMPARE(fixture->services.random.reseeds, 1);
+        QCOMPARE(window->exerciseFile().path(), fixture->path(hard ? QStringLiteral("Data/vindrel2.txt") : QStringLiteral("Data/vindrel.txt")));
+        QCOMPARE(currentLine(), 4);
+        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(caption(*window, "lblWoord"), prefix + QStringLiteral("..4"));
+        QCOMPARE(caption(*window, "lblKeuze1"), QStringLiteral("a"));
+        QCOMPARE(caption(*window, "lblKeuze3"), QStringLiteral("c"));
+        QVERIFY(control<design::Picture>(*window, "imgBeeld")->hasPicture());
+        for (const char *shown : {"cmdJuist", "lblKeuze1", "shpKnop3", "imgBeeld", "lblWoord", "lblOpdracht", "lblOpdracht2"})
+            QVERIFY2(control(*window, shown)->isVisible(), shown);
+        QVERIFY(!control(*window, "cmdStarten")->isVisible());
+    }
+
+    void choosingMovesTheHighlight()
+    {
+        start();
+        click(control(*window, "lblKeuze2"));
+        click(control(*window, "lblKeuze3"));
+        QCOMPARE(window->series().choice(), QStringLiteral("3"));
+        for (int group = 1; group <= 3; ++group) {
+            const QLabel *label = control<QLabel>(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(group)));
+            QCOMPARE(label->font().pointSizeF(), group == 3 ? 36.0 : 28.0);
+            QCOMPARE(label->palette().color(QPalette::WindowText), group == 3 ? ChosenColour : NormalColour);
+        }
+    }
+
+    void rightAndWrongAnswers()
+    {
+        start();
+        const QString word = QStringLiteral("makkelijk%1").arg(currentLine());
+        chooseRight();
+        confirm();
+        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(caption(*window, "lblWoord2"), word);
+        QVERIFY(control(*window, "lblWoord2")->isVisible());
+        QVERIFY(control(*window, "lblAntwoord")->isVisible());
+        QVERIFY(control(*window, "imgControle")->isVisible());
+        QVERIFY(control(*window, "cmdVolgende")->isVisible());
+        QVERIFY(!control(*window, "lblKeuze1")->isVisible());
+        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
+
+        next();
+        // "Juist ?" without a choice is wrong, also when the last exercise's choice was right.
+        confirm();
+        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("2"));
+        QCOMPARE(caption(*window, "lblScore2"), QStringLiteral("1"));
+        QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
+        QCOMPARE(caption(*window, "lbl01"), QStringLiteral("JUIST antwoord"));
+        QCOMPARE(caption(*window, "lbl02"), QStringLiteral("FOUT antwoord"));
+
+        openSettings();
+        closeSettings();
+        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(caption(*window, "lblScore2"), QStringLiteral("0"));
+        QCOMPARE(caption(*window, "lbl01"), QStringLiteral("JUISTE antwoorden"));
+        QCOMPARE(caption(*window, "lbl02"), QStringLiteral("FOUTE antwoorden"));
+    }
+
+    void seriesEnd_data()
+    {
+        QTest::addColumn<bool>("twenty");
+        QTest::addColumn<bool>("hard");
+        QTest::addColumn<int>("rightAnswers");
+        QTest::addColumn<int>("scoreWithBonus");
+        QTest::newRow("10, 6 right, easy") << false << false << 6 << 9;
+        QTest::newRow("10, 5 right, hard") << false << true << 5 << 5;
+        QTest::newRow("20, 11 right, hard") << true << true << 11 << 18;
+        QTest::newRow("20, 10 right, easy") << true << false << 10 << 10;
+    }
+
+    void seriesEnd()
+    {
+        QFETCH(bool, twenty);
+        QFETCH(bool, hard);
+        QFETCH(int, rightAnswers);
+        QFETCH(int, scoreWithBonus);
+
+        openSettings();
+        if (twenty)
+            click(control(*window, "optAantal(1)"));
+        if (hard)
+            click(control(*window, "opt2"));
+        closeSettings();
+
+        QString lastScoreShown;
+        QString bonusHeldAtTheEnd;
+        fixture->services.dialogs.whileOpen = [&] {
+            lastScoreShown = caption(*window, "lblScore");
+            bonusHeldAtTheEnd = caption(*window, "lblScore1");
+            QVERIFY(control(*window, "lblWoord2")->isVisible());
+            QVERIFY(!control(*window, "cmdVolgende")->isVisible());
+        };
+        start();
+        const int length = twenty ? 20 : 10;
+        for (int i = 0; i < length; ++i) {
+            QVERIFY(fixture->services.dialogs.shown.isEmpty());
+            answer(i < rightAnswers);
+        }
+        QCOMPARE(fixture->services.dialogs.shown.size(), 1);
+        const auto &message = fixture->services.dialogs.shown.first();
+        QCOMPARE(message.kind, QStringLiteral("yesno"));
+        QCOMPARE(message.title, QStringLiteral("EINDE VAN DE OEFENING."));
+        QCOMPARE(message.text, QStringLiteral("Alle %1 zinnen werden geprobeerd.\r\nVoor een nieuwe reeks klik je op 'Starten'.\r\n\r\n"
+                                              "Wil je de scores zien ?")
+                                   .arg(length));
+        // The bonus never shows: lblScore keeps the score without it.
+        QCOMPARE(lastScoreShown, QString::number(rightAnswers));
+        QCOMPARE(bonusHeldAtTheEnd, QString::number(scoreWithBonus));
+
+        // "Nee": back to waiting with every score at 0.
+        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QVERIFY(window->isVisible());
+        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("0"));
+    }
+
+    void yesOpensTheBestResults()
+    {
+        fixture->services.dialogs.yesNoAnswer = true;
+        start();
+        for (int i = 0; i < 10; ++i)
+            answer(true);
+        FrmScores *scores = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            scores = scores ? scores : qobject_cast<FrmScores *>(widget);
+        QVERIFY(scores);
+        QVERIFY(scores->isVisible());
+        QVERIFY(!window->isVisible());
+        // The window waits for "Starten" behind the best results.
+        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+    }
+
+    void countdown()
+    {
+        start();
+        chooseRight();
+        fixture->services.clock.advance(9000);
+        QCOMPARE(caption(*window, "lblTijd"), QStringLiteral("1"));
+        QCOMPARE(caption(*window, "lblTijd2"), QStringLiteral("seconde over"));
+        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        fixture->services.clock.advance(1000);
+        // Time is up: the unconfirmed right choice does not count.
+        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
+        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
+        next();
+        QCOMPARE(caption(*window, "lblTijd"), QStringLiteral("10"));
+        QCOMPARE(caption(*window, "lblTijd2"), QStringLiteral("seconden over"));
+        fixture->services.clock.advance(10000);
+        QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("2"));
+    }
+
+    void countdownGoesOnWhileTheWindowIsHidden()
+    {
+        start();
+        fixture->services.clock.advance(6000);
+        click(control(*window, "imgScores"));
+        QVERIFY(!window->isVisible());
+        fixture->services.clock.advance(10000);
+        FrmScores *scores = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            scores = scores ? scores : qobject_cast<FrmScores *>(widget);
+        QVERIFY(scores);
+        scores->close();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QVERIFY(control(*window, "cmdVolgende")->isVisible());
+        QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
+    }
+
+    void clearingTheCountdownDuringAnExercise()
+    {
+        start();
+        fixture->services.clock.advance(3000);
+        openSettings();
+        click(control(*window, "chkTijd"));
+        for (const char *line : {"lblTijd", "lblTijd2", "lblTijd3"})
+            QVERIFY2(!control(*window, line)->isVisible(), line);
+        // The running countdown still ends the exercise, unseen.
+        fixture->services.clock.advance(7000);
+        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        next();
+        fixture->services.clock.advance(60000);
+        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+
+        // Ticking it again shows the line at 10.
+        click(control(*window, "chkTijd"));
+        QVERIFY(control(*window, "lblTijd")->isVisible());
+        QCOMPARE(caption(*window, "lblTijd"), QStringLiteral("10"));
+    }
+
+    void lengthLoweredBelowTheAnswersRunsOnUntilTheSettingsClose()
+    {
+        openSettings();
+        click(control(*window, "optAantal(1)"));
+        closeSettings();
+        start();
+        for (int i = 0; i < 12; ++i)
+            answer(true);
+        openSettings();
+        click(control(*window, "optAantal(0)"));
+        for (int i = 0; i < 15; ++i)
+            answer(true);
+        QVERIFY(fixture->services.dialogs.shown.isEmpty());
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("27"));
+        closeSettings();
+        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("0"));
+    }
+
+    void soundSetting()
+    {
+        openSettings();
+        click(control(*window, "chkGeluid"));
+        QCOMPARE(window->soundOn(), 0);
+        closeSettings();
+        QCOMPARE(window->soundOn(), 0);
+        openSettings();
+        click(control(*window, "chkGeluid"));
+        QCOMPARE(window->soundOn(), 1);
+    }
+
+    void keyboard()
+    {
+        start();
+        QTest::keyClick(window, Qt::Key_2);
+        QCOMPARE(window->series().choice(), QStringLiteral("2"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QTest::keyClick(window, Qt::Key_3);
+        QCOMPARE(window->series().choice(), QStringLiteral("2"));
+        QTest::keyClick(window, Qt::Key_Enter);
+        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
+    }
+
+    void badExerciseData_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("missing") << QByteArray() << "vindrel.txt";
+        QTest::newRow("short") << QByteArray("a|b|c|d|e|f|1\r\n") << "regel 4";
+        QTest::newRow("five fields") << QByteArray("x\r\nx\r\nx\r\na|b|c|d|e\r\n") << "Regel 4";
+    }
+
+    void badExerciseData()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, mentions);
+        QFile::remove(fixture->path(QStringLiteral("Data/vindrel.txt")));
+        if (!bytes.isEmpty())
+            fixture->writeFile(QStringLiteral("Data/vindrel.txt"), bytes);
+        start();
+        QCOMPARE(fixture->services.dialogs.shown.size(), 1);
+        QCOMPARE(fixture->services.dialogs.shown.first().kind, QStringLiteral("warn"));
+        QVERIFY2(fixture->services.dialogs.shown.first().text.contains(mentions), qPrintable(fixture->services.dialogs.shown.first().text));
+        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QVERIFY(control(*window, "cmdStarten")->isVisible());
+    }
+
+    void fileBreakingOffMidSeriesGoesBackToWaiting()
+    {
+        start(); // line 4
+        // Only lines 1 to 5 remain: the next exercise, line 7, is missing.
+        QFile file(fixture->path(QStringLiteral("Data/vindrel.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        fixture->writeFile(QStringLiteral("Data/vindrel.txt"), lines.mid(0, 5).join('\n') + '\n');
+        answer(true);
+        QCOMPARE(fixture->services.dialogs.shown.size(), 1);
+        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
+    }
+
+    void missingPictureShowsAnEmptyFrame()
+    {
+        QFile::remove(fixture->path(QStringLiteral("Beeld/prent.gif")));
+        start();
+        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QVERIFY(fixture->services.dialogs.shown.isEmpty());
+        QVERIFY(!control<design::Picture>(*window, "imgBeeld")->hasPicture());
+    }
+
+    void returningFromInformationKeepsTheSeries()
+    {
+        openSettings();
+        click(control(*window, "optAantal(1)"));
+        closeSettings();
+        start();
+        answer(true);
+        chooseWrong();
+        const QString word = caption(*window, "lblWoord");
+        click(control(*window, "imgInfo"));
+        QVERIFY(!window->isVisible());
+        FrmGebruik *information = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            information = information ? information : qobject_cast<FrmGebruik *>(widget);
+        QVERIFY(information);
+        information->close();
+        QVERIFY(window->isVisible());
+        QCOMPARE(caption(*window, "lblWoord"), word);
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
+        QCOMPARE(window->series().lengthText(), QStringLiteral("20"));
+        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+    }
+
+    void leavingClosesEveryHelpWindow()
+    {
+        click(control(*window, "imgHelp"));
+        click(control(*window, "imgHelp"));
+        QCOMPARE(window->helpWindows().size(), 2);
+        const QList<QPointer<QWidget>> helps{QPointer<QWidget>(window->helpWindows().at(0)), QPointer<QWidget>(window->helpWindows().at(1))};
+        click(control(*window, "imgSluiten"));
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget> &help : helps)
+            QVERIFY(!help || !help->isVisible());
+        QVERIFY(!window || !window->isVisible());
+        FrmEinde *goodbye = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            goodbye = goodbye ? goodbye : qobject_cast<FrmEinde *>(widget);
+        QVERIFY(goodbye && goodbye->isVisible());
+        QCOMPARE(control<QLabel>(*goodbye, "lblNaam")->text(), QStringLiteral("Lotte"));
+    }
+
+    void closedByTheWindowSystemLeavesLikeAfsluiten()
+    {
+        window->close();
+        FrmEinde *goodbye = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            goodbye = goodbye ? goodbye : qobject_cast<FrmEinde *>(widget);
+        QVERIFY(goodbye && goodbye->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFrmVindrel)
+#include "tst_frmvindrel.moc"
