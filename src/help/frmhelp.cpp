@@ -1,3 +1,204 @@
 #include "help/frmhelp.h"
 
-FrmHelp::FrmHelp(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose); }
+#include "platform/apppaths.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "platform/textfilereader.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString Caption = QStringLiteral("   UITLEG  BIJ  VINDREL");
+const QColor BackColour(0xE0, 0xE0, 0xE0);
+const QColor SluitenColour(0x00, 0xFF, 0xFF);
+const QString SluitenText = QStringLiteral("Sluiten");
+const QString FontFamily = QStringLiteral("Arial");
+constexpr qreal SluitenFontSize = 15.75;
+
+const QRect WindowRect = platform::twipsRect(3000, 2400, 8415, 4920);
+const QRect PicEindeRect = platform::twipsRect(0, 0, 8415, 4215);
+const QRect CmdEindeRect = platform::twipsRect(3720, 4320, 1215, 495);
+constexpr int TickInterval = 100;
+
+const QString HelpFile = QStringLiteral("\\Data\\Help.txt");
+const QString MissingTextLine = QStringLiteral("De helptekst is niet gevonden:");
+
+QFont arial(qreal pointSize, bool bold)
+{
+    QFont font(FontFamily);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// The help text, or nothing when the file cannot be read.
+std::optional<QStringList> readHelpText(const QString &path)
+{
+    platform::TextFileReader reader;
+    if (!reader.open(path))
+        return std::nullopt;
+    QStringList lines;
+    while (lines.size() < HelpScroller::MaxLines) {
+        const std::optional<QString> line = reader.readLine();
+        if (!line)
+            break;
+        lines.append(*line);
+    }
+    reader.close();
+    return lines;
+}
+
+} // namespace
+
+// The visible scroll area. It keeps the last frame handed to it, so a repaint
+// shows that frame again until the next one comes.
+class FramePicture : public QFrame
+{
+public:
+    explicit FramePicture(QWidget *parent)
+        : QFrame(parent)
+    {
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    }
+
+    void showFrame(const QImage &frame)
+    {
+        m_frame = frame;
+        update(contentsRect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        if (m_frame.isNull())
+            painter.fillRect(contentsRect(), Qt::black);
+        else
+            painter.drawImage(contentsRect().topLeft(), m_frame);
+    }
+
+private:
+    QImage m_frame;
+};
+
+FrmHelp::FrmHelp(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_bufferFont(arial(HelpScroller::FontSize, true))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Caption);
+    setFixedSize(WindowRect.size());
+    QPalette backPalette = palette();
+    backPalette.setColor(QPalette::Window, BackColour);
+    setPalette(backPalette);
+    setAutoFillBackground(true);
+
+    m_picEinde = new FramePicture(this);
+    m_picEinde->setObjectName(QStringLiteral("picEinde"));
+    m_picEinde->setGeometry(PicEindeRect);
+
+    const QSize area = m_picEinde->contentsRect().size();
+    m_picBuffer = QImage(area, QImage::Format_RGB32);
+    m_picBackBuffer = QImage(area, QImage::Format_RGB32);
+
+    m_cmdEinde = new QPushButton(SluitenText, this);
+    m_cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
+    m_cmdEinde->setGeometry(CmdEindeRect);
+    m_cmdEinde->setFont(arial(SluitenFontSize, false));
+    QPalette buttonPalette = m_cmdEinde->palette();
+    buttonPalette.setColor(QPalette::Button, SluitenColour);
+    m_cmdEinde->setPalette(buttonPalette);
+    connect(m_cmdEinde, &QPushButton::clicked, this, &QWidget::close);
+
+    m_tmrVeld = platform::services().clock->createTimer(this);
+    m_tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
+    connect(m_tmrVeld, &platform::Timer::timeout, this, &FrmHelp::tick);
+
+    loadSteps();
+}
+
+// Runs at opening and again at the end of every pass, so changes to the help
+// text show from the next pass on.
+void FrmHelp::loadSteps()
+{
+    move(WindowRect.topLeft());
+
+    const QString path = platform::localPath(platform::applicationFolder(), HelpFile);
+    const std::optional<QStringList> text = readHelpText(path);
+    m_scroller.load(text.value_or(QStringList{MissingTextLine, QDir::toNativeSeparators(path)}),
+                    m_picBuffer.height());
+
+    const QFontMetrics metrics(m_bufferFont);
+    m_lineWidths.clear();
+    m_lineWidths.reserve(m_scroller.lineCount());
+    for (const QString &line : m_scroller.lines())
+        m_lineWidths.append(metrics.horizontalAdvance(line));
+
+    m_picBuffer.fill(Qt::black);
+    drawGradient(m_picBackBuffer);
+    m_tmrVeld->setInterval(TickInterval);
+    m_tmrVeld->start();
+    // Without a readable text, or with an empty one, no pass would ever end
+    // in the text the child came for: let the window be closed at once.
+    m_cmdEinde->setVisible(!text || m_scroller.lineCount() == 0);
+}
+
+void FrmHelp::drawGradient(QImage &surface) const
+{
+    QPainter painter(&surface);
+    for (int row = 0; row < surface.height(); ++row)
+        painter.fillRect(0, row, surface.width(), 1, QColor(0, 0, HelpScroller::backdropBlue(row, surface.height())));
+}
+
+// Only the lines that reach into the area are drawn: the rest would be
+// clipped anyway, and a tick stays cheap however long the text.
+void FrmHelp::drawLines()
+{
+    QPainter painter(&m_picBuffer);
+    painter.setFont(m_bufferFont);
+    const QFontMetrics metrics(m_bufferFont);
+    const auto [first, last] = m_scroller.visibleLines(metrics.height());
+    const float centre = m_picBuffer.width() / 2.0f;
+    for (int i = first; i <= last; ++i) {
+        const float y = m_scroller.lineY(i);
+        const float x = centre - m_lineWidths.at(i - 1) / 2.0f;
+        painter.setPen(QColor(HelpScroller::textColour(y)));
+        painter.drawText(QPointF(std::nearbyint(x), y + metrics.ascent()), m_scroller.lines().at(i - 1));
+    }
+}
+
+void FrmHelp::tick()
+{
+    m_picBuffer = m_picBackBuffer;
+    if (m_scroller.passOver()) {
+        // The new pass begins with a cleared buffer, so this frame is black.
+        m_tmrVeld->stop();
+        loadSteps();
+        m_cmdEinde->show();
+    } else {
+        drawLines();
+    }
+    m_picEinde->showFrame(m_picBuffer);
+    m_scroller.step();
+}
+
+// "Sluiten" and the main window's leaving both end here. A close asked for
+// by the window system before "Sluiten" is offered is
+// honoured too: the main window stays open, and a long text would otherwise
+// keep this window on screen for many minutes.
+void FrmHelp::closeEvent(QCloseEvent *event)
+{
+    m_tmrVeld->stop();
+    event->accept();
+}

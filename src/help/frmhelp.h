@@ -1,6 +1,17 @@
 #pragma once
 
+#include "help/helpscroller.h"
+
+#include <QImage>
+#include <QList>
 #include <QWidget>
+
+class QPushButton;
+class FramePicture;
+
+namespace platform {
+class Timer;
+}
 
 // A help window: the help text scrolls up over a blue gradient; "Sluiten"
 // appears after the first pass. Deletes itself when closed.
@@ -9,4 +20,24 @@ class FrmHelp : public QWidget
     Q_OBJECT
 public:
     explicit FrmHelp(QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void loadSteps();
+    void drawGradient(QImage &surface) const;
+    void drawLines();
+    void tick();
+
+    HelpScroller m_scroller;
+    // Each line's width in the buffer's font, measured once per pass.
+    QList<int> m_lineWidths;
+
+    FramePicture *m_picEinde = nullptr;
+    QImage m_picBuffer;
+    QImage m_picBackBuffer;
+    QFont m_bufferFont;
+    platform::Timer *m_tmrVeld = nullptr;
+    QPushButton *m_cmdEinde = nullptr;
 };
