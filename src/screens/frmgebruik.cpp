@@ -1,3 +1,127 @@
 #include "screens/frmgebruik.h"
 
-FrmGebruik::FrmGebruik(QWidget *mainWindow) : QWidget(nullptr) { Q_UNUSED(mainWindow) setAttribute(Qt::WA_DeleteOnClose); }
+#include "platform/linkopener.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "screens/designwidgets.h"
+#include "screens/makercontact.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+namespace {
+
+const QString Caption = QStringLiteral("   MELBRIX - Uw partner in educatieve software");
+const QString EmailText = QStringLiteral("E-mail : ");
+const QString WebsiteText = QStringLiteral("Website : ");
+const QString GebruikText = QStringLiteral("GEBRUIKSOVEREENKOMST");
+// Too wide for its button on one line: it wraps, as on the designed screen.
+const QString SluitText = QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord");
+
+const QString LogoPicture = QStringLiteral(":/pictures/logo.svg");
+const QString HandPicture = QStringLiteral(":/pictures/hand.svg");
+const QString AgreementText = QStringLiteral(":/texts/gebruiksovereenkomst.txt");
+constexpr QSize HandSize(32, 32);
+constexpr QPoint HandHotSpot(13, 5);
+
+const QColor BackColour(0xE0, 0xE0, 0xE0);
+const QColor LinkColour(0x00, 0x00, 0xFF);
+const QColor GebruikColour(0xFF, 0x00, 0x00);
+const QColor AgreementBackColour(0xFF, 0xFF, 0xC0);
+
+constexpr qreal LabelPoints = 12;
+constexpr qreal GebruikPoints = 14.25;
+constexpr qreal SluitPoints = 9.75;
+
+const QRect LogoRect = platform::twipsRect(360, 240, 3240, 2220);
+const QRect EmailRect = platform::twipsRect(3840, 240, 1095, 375);
+const QRect MailRect = platform::twipsRect(5760, 240, 3255, 375);
+const QRect WebsiteRect = platform::twipsRect(3840, 1680, 1455, 375);
+const QRect UrlRect = platform::twipsRect(5760, 1680, 2655, 375);
+const QRect GebruikRect = platform::twipsRect(360, 2760, 4455, 495);
+const QRect AgreementRect = platform::twipsRect(360, 3360, 11535, 3735);
+const QRect SluitRect = platform::twipsRect(4680, 7440, 3375, 615);
+
+QCursor handCursor()
+{
+    QPixmap hand(HandSize);
+    hand.fill(Qt::transparent);
+    QPainter painter(&hand);
+    QSvgRenderer(HandPicture).render(&painter, QRectF(QPointF(0, 0), HandSize));
+    painter.end();
+    return QCursor(hand, HandHotSpot.x(), HandHotSpot.y());
+}
+
+QString agreement()
+{
+    QFile file(AgreementText);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// A link does not change the screen, whether a program takes it or not.
+void openLink(const QUrl &link)
+{
+    platform::services().links->open(link);
+}
+
+} // namespace
+
+FrmGebruik::FrmGebruik(QWidget *mainWindow)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_mainWindow(mainWindow)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Caption);
+    design::setFill(this, BackColour);
+
+    auto *imgLogo = new design::Picture(QStringLiteral("imgLogo"), LogoRect, this);
+    imgLogo->setSvg(LogoPicture);
+
+    const QFont labelFont = design::arial(LabelPoints);
+    new design::Label(QStringLiteral("lblEmail"), EmailText, EmailRect, labelFont, LinkColour, this);
+    auto *lblMail = new design::Label(QStringLiteral("lblMail"), MakerContact::emailAddress(), MailRect, labelFont,
+                                      LinkColour, this);
+    new design::Label(QStringLiteral("lblWebsite"), WebsiteText, WebsiteRect, labelFont, LinkColour, this);
+    auto *lblURL = new design::Label(QStringLiteral("lblURL"), MakerContact::webAddress(), UrlRect, labelFont,
+                                     LinkColour, this);
+    const QCursor hand = handCursor();
+    lblMail->setCursor(hand);
+    lblURL->setCursor(hand);
+    connect(lblMail, &design::Label::clicked, this, [] { openLink(MakerContact::mailLink()); });
+    connect(lblURL, &design::Label::clicked, this, [] { openLink(MakerContact::webLink()); });
+
+    QFont gebruikFont = design::arial(GebruikPoints);
+    gebruikFont.setUnderline(true);
+    new design::Label(QStringLiteral("lblGebruik"), GebruikText, GebruikRect, gebruikFont, GebruikColour, this);
+
+    auto *text2 = new QPlainTextEdit(this);
+    text2->setObjectName(QStringLiteral("Text2"));
+    text2->setGeometry(AgreementRect);
+    text2->setReadOnly(true);
+    text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette textPalette = text2->palette();
+    textPalette.setColor(QPalette::Base, AgreementBackColour);
+    text2->setPalette(textPalette);
+    text2->setPlainText(agreement());
+
+    auto *cmdSluit = new QPushButton(SluitText, this);
+    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
+    cmdSluit->setGeometry(SluitRect);
+    cmdSluit->setFont(design::arial(SluitPoints));
+    connect(cmdSluit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// Accepting and a close asked for by the window system both bring the main
+// window back first, so the program never runs on without a visible window.
+void FrmGebruik::closeEvent(QCloseEvent *event)
+{
+    if (m_mainWindow)
+        m_mainWindow->show();
+    event->accept();
+}

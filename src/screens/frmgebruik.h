@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // The information screen with the usage agreement and the maker's two links.
@@ -10,4 +11,10 @@ class FrmGebruik : public QWidget
     Q_OBJECT
 public:
     explicit FrmGebruik(QWidget *mainWindow);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPointer<QWidget> m_mainWindow;
 };
