@@ -16,7 +16,9 @@ const QColor BackColour(0xFF, 0xFF, 0xC0);
 const QColor CaptionColour(0x00, 0x00, 0x80);
 constexpr QRect PanelRect = platform::twipsRect(1080, 3840, 2295, 3495);
 const QString CaptionFontFamily = QStringLiteral("Arial");
-const QString ControlFontFamily = QStringLiteral("MS Sans Serif");
+// Where the classic Windows face is missing, the Arial-metric face keeps the
+// captions inside their buttons; the usual fallback is too wide for them.
+const QStringList ControlFontFamilies = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
 constexpr int FontPointSize = 12;
 
 struct TuneOption
@@ -45,8 +47,10 @@ constexpr QRect OkRect = platform::twipsRect(720, 3000, 855, 375);
 
 QFont controlFont()
 {
-    QFont font(ControlFontFamily);
+    QFont font;
+    font.setFamilies(ControlFontFamilies);
     font.setPointSize(FontPointSize);
+    font.setBold(false); // not the caption's bold
     return font;
 }
 
@@ -72,7 +76,6 @@ MusicPanel::MusicPanel(FrmMuziek *music, QWidget *parent)
 
     QPalette optionPalette = panelPalette;
     optionPalette.setColor(QPalette::WindowText, Qt::black);
-    optionPalette.setColor(QPalette::Text, Qt::black);
     for (std::size_t index = 0; index < Options.size(); ++index) {
         const TuneOption &option = Options[index];
         auto *button = new QRadioButton(QString::fromLatin1(option.caption), this);
@@ -80,7 +83,6 @@ MusicPanel::MusicPanel(FrmMuziek *music, QWidget *parent)
         button->setGeometry(platform::twipsRect(OptionLeft, option.top, option.width, OptionHeight));
         button->setFont(controlFont());
         button->setPalette(optionPalette);
-        button->setAutoFillBackground(true);
         m_options->addButton(button, int(index));
     }
     connect(m_options, &QButtonGroup::idClicked, this, &MusicPanel::chooseTune);
