@@ -10,6 +10,8 @@ out=$(cd "$here/../../data" && pwd)/Geluid
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
+# Repeatable dither, so that remaking changes no file that was not edited.
+export SOX_OPTS=-R
 
 # A bell-like note: a sine with a quieter octave above it, struck and dying away.
 # note FILE FREQUENCY SECONDS
