@@ -9,8 +9,9 @@ namespace Geluid {
 // The exact bytes of the file, or empty data on any failure.
 QByteArray LoadSound(const QString &name);
 
-// Plays WAV data held in memory and returns when it has ended; the child's
-// clicks and keys are not taken meanwhile. Empty data plays nothing.
+// Plays WAV data held in memory and returns when it has ended. No event is
+// handled meanwhile: clicks, keys and timers wait until the sound is over.
+// Empty or unplayable data plays nothing.
 void PlayWave(const QByteArray &wave);
 
 } // namespace Geluid
