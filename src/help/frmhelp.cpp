@@ -139,7 +139,7 @@ void FrmHelp::loadSteps()
     m_scroller.load(text.value_or(QStringList{MissingTextLine, QDir::toNativeSeparators(path)}),
                     m_picBuffer.height());
 
-    const QFontMetrics metrics(m_bufferFont);
+    const QFontMetrics metrics(m_bufferFont, &m_picBuffer);
     m_lineWidths.clear();
     m_lineWidths.reserve(m_scroller.lineCount());
     for (const QString &line : m_scroller.lines())
@@ -149,8 +149,8 @@ void FrmHelp::loadSteps()
     drawGradient(m_picBackBuffer);
     m_tmrVeld->setInterval(TickInterval);
     m_tmrVeld->start();
-    // Without a readable text, or with an empty one, no pass would ever end
-    // in the text the child came for: let the window be closed at once.
+    // In place of a missing text a message names the file. Neither it nor an
+    // empty text is worth waiting for, so "Sluiten" is offered at once.
     m_cmdEinde->setVisible(!text || m_scroller.lineCount() == 0);
 }
 
@@ -167,7 +167,7 @@ void FrmHelp::drawLines()
 {
     QPainter painter(&m_picBuffer);
     painter.setFont(m_bufferFont);
-    const QFontMetrics metrics(m_bufferFont);
+    const QFontMetrics metrics = painter.fontMetrics();
     const auto [first, last] = m_scroller.visibleLines(metrics.height());
     const float centre = m_picBuffer.width() / 2.0f;
     for (int i = first; i <= last; ++i) {
