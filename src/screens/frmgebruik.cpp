@@ -19,7 +19,7 @@ const QString Caption = QStringLiteral("   MELBRIX - Uw partner in educatieve so
 const QString EmailText = QStringLiteral("E-mail : ");
 const QString WebsiteText = QStringLiteral("Website : ");
 const QString GebruikText = QStringLiteral("GEBRUIKSOVEREENKOMST");
-// Too wide for its button on one line: it wraps, as on the designed screen.
+// Too wide for its button on one line, so the caption wraps onto two.
 const QString SluitText = QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord");
 
 const QString LogoPicture = QStringLiteral(":/pictures/logo.svg");
