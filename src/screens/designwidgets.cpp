@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSvgRenderer>
 
 namespace design {
@@ -188,6 +190,36 @@ Button::Button(const QString &name, const QString &text, const QRect &box, const
                                  "QPushButton:disabled { color: #808080; }"
                                  "QPushButton:focus { outline: 1px dotted black; }")
                       .arg(colour.name(), colour.darker(140).name()));
+}
+
+WrappingButton::WrappingButton(const QString &name, const QString &text, const QRect &box, const QFont &font, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    setObjectName(name);
+    setGeometry(box);
+    setFont(font);
+}
+
+QSize WrappingButton::sizeHint() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect textArea = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QRect wrapped = fontMetrics().boundingRect(QRect(0, 0, textArea.width(), QWIDGETSIZE_MAX),
+                                                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    return QSize(width(), wrapped.height() + height() - textArea.height());
+}
+
+void WrappingButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect textArea = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 } // namespace design

@@ -112,4 +112,18 @@ public:
            QWidget *parent);
 };
 
+// A standard button whose caption wraps onto more lines when it is wider than
+// the button, as the design's buttons do. The caption itself stays one text.
+class WrappingButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    WrappingButton(const QString &name, const QString &text, const QRect &box, const QFont &font, QWidget *parent);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 } // namespace design

@@ -19,8 +19,7 @@ const QString Caption = QStringLiteral("   MELBRIX - Uw partner in educatieve so
 const QString EmailText = QStringLiteral("E-mail : ");
 const QString WebsiteText = QStringLiteral("Website : ");
 const QString GebruikText = QStringLiteral("GEBRUIKSOVEREENKOMST");
-// Too wide for its button on one line, so the caption wraps onto two.
-const QString SluitText = QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord");
+const QString SluitText = QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord");
 
 const QString LogoPicture = QStringLiteral(":/pictures/logo.svg");
 const QString HandPicture = QStringLiteral(":/pictures/hand.svg");
@@ -76,6 +75,7 @@ FrmGebruik::FrmGebruik(QWidget *mainWindow)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_mainWindow(mainWindow)
 {
+    setObjectName(QStringLiteral("frmGebruik"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption);
     design::setFill(this, BackColour);
@@ -110,10 +110,8 @@ FrmGebruik::FrmGebruik(QWidget *mainWindow)
     text2->setPalette(textPalette);
     text2->setPlainText(agreement());
 
-    auto *cmdSluit = new QPushButton(SluitText, this);
-    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
-    cmdSluit->setGeometry(SluitRect);
-    cmdSluit->setFont(design::arial(SluitPoints));
+    // Too wide for its button on one line: the caption wraps onto two.
+    auto *cmdSluit = new design::WrappingButton(QStringLiteral("cmdSluit"), SluitText, SluitRect, design::arial(SluitPoints), this);
     connect(cmdSluit, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -128,7 +128,7 @@ void TestFrmGebruik::showsTheTexts()
     QCOMPARE(control<QLabel>("lblURL")->text(), MakerContact::webAddress());
     QCOMPARE(control<QLabel>("lblGebruik")->text(), QStringLiteral("GEBRUIKSOVEREENKOMST"));
     QVERIFY(control<QLabel>("lblGebruik")->font().underline());
-    QCOMPARE(control<QPushButton>("cmdSluit")->text(), QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"));
+    QCOMPARE(control<QPushButton>("cmdSluit")->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
 
     auto *text2 = control<QPlainTextEdit>("Text2");
     QVERIFY(text2->isReadOnly());
