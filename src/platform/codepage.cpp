@@ -19,7 +19,9 @@ QByteArray toWindows1252(const QString &text)
     for (const QChar character : text) {
         const QByteArray encoded = encoder.encode(QStringView(&character, 1));
         if (encoder.hasError() || encoded.size() != 1) {
-            encoder.resetState();
+            // resetState() would also drop the converter itself, turning
+            // every later character into "?" as well.
+            encoder = QStringEncoder("windows-1252");
             bytes += '?';
         } else {
             bytes += encoded;
