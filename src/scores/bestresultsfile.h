@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scores/scorefile.h"
+
+#include <QString>
+
+// Where the installation keeps its best results: Data\vindrel.sco in the
+// application folder.
+QString scoreFilePath();
+
+// The score file on disk. Updates replace the file in one step, so a crash
+// or power cut leaves the old or the new table, never a torn one, and they
+// hold a lock beside the file, so that two copies of the program sharing one
+// installation lose none of each other's results.
+class BestResultsFile
+{
+public:
+    enum class UpdateOutcome { Unchanged, Saved, CannotSave };
+
+    // How long an update waits for another copy of the program to finish
+    // its own, and after how long a lock that was never released counts as
+    // left behind. An update takes milliseconds, and a player's click must
+    // not hang behind a lock for long.
+    static constexpr int LockWaitMilliseconds = 3000;
+    static constexpr int StaleLockMilliseconds = 10000;
+
+    explicit BestResultsFile(const QString &path);
+
+    QString path() const { return m_path; }
+    // A file that could not be read cleanly is copied here before it is
+    // replaced, so that none of its content is lost.
+    QString backupPath() const;
+    QString lockPath() const;
+
+    // What can be read of the file; no records when it is missing or
+    // cannot be opened.
+    ScoreFileContent read() const;
+
+    // Takes candidate into the stored table when currentScore beats one of
+    // its rows (see enterBestResult). A missing file counts as a table of
+    // empty rows and is created when the result enters. CannotSave: the
+    // file could not be read or replaced, or another copy of the program
+    // held the lock too long; the file is then as it was.
+    UpdateOutcome update(int currentScore, const BestResult &candidate) const;
+
+private:
+    QString m_path;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "scores/bestresult.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The best-results table: exactly five rows, the best first.
+inline constexpr int BestResultCount = 5;
+using BestResultTable = std::array<BestResult, BestResultCount>;
+
+// What could be read of a score file. Fields are taken in order; a field ends
+// at a comma or a line end, spaces and tabs at its start are skipped, and a
+// number field holds decimal digits, perhaps followed by blanks.
+struct ScoreFileContent
+{
+    // One entry per record; nothing where the record is missing or one of
+    // its numbers is not a whole number from 0 up to the largest int.
+    std::array<std::optional<BestResult>, BestResultCount> records;
+    // Five readable records and nothing after them but blank lines: the
+    // file holds nothing that a rewrite would lose.
+    bool clean = false;
+
+    // The records, with an empty row (no name, 0 points) where none could be
+    // read, so that any result with points enters there.
+    BestResultTable table() const;
+};
+
+ScoreFileContent parseScoreFile(const QByteArray &bytes);
+
+// The file as it is stored: Windows-1252, four CR LF-ended lines per row
+// (name, right, wrong, points), numbers with one space on either side.
+QByteArray formatScoreFile(const BestResultTable &table);
+
+// A player's name as it can be stored so that it reads back as one field:
+// commas and line breaks become spaces and leading spaces and tabs go. A name
+// with nothing left is stored as "vriendje", the name of a player who typed
+// none. Ordinary names are kept as they are.
+QString storableName(const QString &name);

@@ -1,0 +1,182 @@
+#include "scorefixtures.h"
+#include "platform/twips.h"
+#include "scores/frmscores.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class TestFrmScores : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheRowsOfTheScoreFile_data();
+    void showsTheRowsOfTheScoreFile();
+    void laysOutTheScreen();
+    void showsTheBackdropWhenThere_data();
+    void showsTheBackdropWhenThere();
+    void closingShowsTheMainWindowAgain_data();
+    void closingShowsTheMainWindowAgain();
+
+private:
+    QString scoreFile() const { return m_application->scoreFile(); }
+    // The captions of row i: name, points, right, wrong.
+    static QString rowShown(const FrmScores &screen, int i);
+
+    std::unique_ptr<TestApplicationFolder> m_application;
+};
+
+namespace {
+const QString Placeholders = QStringLiteral("mmmmmmmmmm 0 0 0");
+
+QLabel *label(const QWidget &screen, const QString &name)
+{
+    return screen.findChild<QLabel *>(name);
+}
+} // namespace
+
+void TestFrmScores::init()
+{
+    m_application = std::make_unique<TestApplicationFolder>();
+    QVERIFY(m_application->isValid());
+}
+
+void TestFrmScores::cleanup()
+{
+    m_application.reset();
+}
+
+QString TestFrmScores::rowShown(const FrmScores &screen, int i)
+{
+    QStringList captions;
+    for (const char *array : {"lblNaam", "lblScore", "lblWoorden", "lblLetters"}) {
+        const QLabel *caption = label(screen, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i));
+        captions << (caption ? caption->text() : QStringLiteral("<missing>"));
+    }
+    return captions.join(QLatin1Char(' '));
+}
+
+void TestFrmScores::showsTheRowsOfTheScoreFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file
+    QTest::addColumn<QStringList>("rows");
+
+    BestResultTable five = tableOf({{"Zoë", 11}, {"Bram", 9}, {"Cas", 7}, {"Dirk", 2}, {"Eva", 1}});
+    five[0].wrong = 4;
+    const QByteArray fiveBytes = formatScoreFile(five);
+    const QStringList fiveRows{"Zoë 11 11 4", "Bram 9 9 0", "Cas 7 7 0", "Dirk 2 2 0", "Eva 1 1 0"};
+    const QStringList nothingRead{"niemand 0 0 0", Placeholders, Placeholders, Placeholders, Placeholders};
+
+    QTest::newRow("five records") << fiveBytes << fiveRows;
+    QTest::newRow("three records") << fiveBytes.left(fiveBytes.indexOf("Dirk"))
+                                   << QStringList{"Zoë 11 11 4", "Bram 9 9 0", "Cas 7 7 0", Placeholders, Placeholders};
+    QTest::newRow("seven records") << fiveBytes + "Fien\r\n 1 \r\n 0 \r\n 1 \r\nGijs\r\n 1 \r\n 0 \r\n 1 \r\n" << fiveRows;
+    QTest::newRow("ends inside a record") << fiveBytes.left(fiveBytes.indexOf(" 9 \r\n")) << QStringList{"Zoë 11 11 4", Placeholders, Placeholders, Placeholders, Placeholders};
+    QTest::newRow("garbled second record") << QByteArray(fiveBytes).replace(" 9 \r\n", " negen \r\n")
+                                           << QStringList{"Zoë 11 11 4", Placeholders, "Cas 7 7 0", "Dirk 2 2 0", "Eva 1 1 0"};
+    QTest::newRow("empty file") << QByteArray("\r\n") << nothingRead;
+    QTest::newRow("no file") << QByteArray() << nothingRead;
+    QTest::newRow("markup in a name") << QByteArray("<b>Jan</b>\r\n 3 \r\n 0 \r\n 3 \r\n")
+                                      << QStringList{"<b>Jan</b> 3 3 0", Placeholders, Placeholders, Placeholders, Placeholders};
+}
+
+void TestFrmScores::showsTheRowsOfTheScoreFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    if (!bytes.isEmpty())
+        writeBytes(scoreFile(), bytes);
+
+    FrmScores screen(nullptr);
+    QStringList shown;
+    for (int i = 0; i < BestResultCount; ++i)
+        shown << rowShown(screen, i);
+    QCOMPARE(shown, rows);
+}
+
+void TestFrmScores::laysOutTheScreen()
+{
+    FrmScores screen(nullptr);
+    QCOMPARE(screen.windowTitle(), QStringLiteral("   DE BESTE RESULTATEN BIJ  VINDREL"));
+    QCOMPARE(screen.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint),
+             Qt::WindowFlags());
+    QVERIFY(screen.testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(screen.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+
+    for (const char *name : {"imgHelp", "lblNaam2(5)", "lblNaam2(2)", "lblNaam2(0)", "lblNaam2(1)", "Label1", "Label2",
+                             "Label4", "Label5", "Label6", "Label7", "Line1", "Line2", "Line3", "Line4", "Line5", "Line6"})
+        QVERIFY2(screen.findChild<QWidget *>(QLatin1String(name)), name);
+
+    // Rank 1 stands out in blue; each next row lies 720 twips lower in navy.
+    for (int i = 0; i < BestResultCount; ++i) {
+        const QLabel *name = label(screen, QStringLiteral("lblNaam(%1)").arg(i));
+        QCOMPARE(name->geometry(), platform::twipsRect(2880, 1320 + 720 * i, 2850, 360));
+        QCOMPARE(name->palette().color(QPalette::WindowText), i == 0 ? QColor(0, 0, 0xFF) : QColor(0, 0, 0x80));
+        QCOMPARE(name->font().pointSizeF(), 15.75);
+        QVERIFY(name->font().bold());
+    }
+
+    const auto *close = screen.findChild<QPushButton *>(QStringLiteral("cmdSluiten"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Sluiten"));
+}
+
+void TestFrmScores::showsTheBackdropWhenThere_data()
+{
+    QTest::addColumn<bool>("pictureThere");
+    QTest::newRow("picture") << true;
+    QTest::newRow("no picture") << false;
+}
+
+void TestFrmScores::showsTheBackdropWhenThere()
+{
+    QFETCH(bool, pictureThere);
+    if (pictureThere) {
+        QVERIFY(QDir(m_application->path()).mkdir(QStringLiteral("Beeld")));
+        QVERIFY(QFile::copy(QStringLiteral(VINDREL_TEST_DIR "/data/scores.gif"), m_application->path() + QStringLiteral("/Beeld/scores.gif")));
+    }
+
+    FrmScores screen(nullptr);
+    const QLabel *backdrop = label(screen, QStringLiteral("imgHelp"));
+    QVERIFY(backdrop);
+    QCOMPARE(!backdrop->pixmap().isNull(), pictureThere);
+    QVERIFY(backdrop->hasScaledContents());
+    screen.show();
+    QVERIFY(!screen.grab().isNull());
+}
+
+void TestFrmScores::closingShowsTheMainWindowAgain_data()
+{
+    QTest::addColumn<bool>("bySluiten");
+    QTest::newRow("Sluiten") << true;
+    QTest::newRow("closed by the window system") << false;
+}
+
+void TestFrmScores::closingShowsTheMainWindowAgain()
+{
+    QFETCH(bool, bySluiten);
+
+    QWidget mainWindow;
+    QPointer<FrmScores> screen = new FrmScores(&mainWindow);
+    screen->showMaximized();
+    QVERIFY(!mainWindow.isVisible());
+
+    if (bySluiten)
+        QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("cmdSluiten")), Qt::LeftButton);
+    else
+        QVERIFY(screen->close());
+
+    QVERIFY(mainWindow.isVisible());
+    QTRY_VERIFY(screen.isNull());
+}
+
+QTEST_MAIN(TestFrmScores)
+#include "tst_frmscores.moc"
