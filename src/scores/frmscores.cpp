@@ -5,7 +5,6 @@
 #include "platform/twips.h"
 #include "scores/bestresultsfile.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,12 +16,10 @@ namespace {
 // The screen as it is laid out, in twips.
 const QString Caption = QStringLiteral("   DE BESTE RESULTATEN BIJ  VINDREL");
 constexpr QRect WindowPlace = twipsRect(60, 345, 12705, 8865);
-const QColor BackColour(0xE0, 0xE0, 0xE0);
-const QColor Red(0xFF, 0x00, 0x00);
-const QColor Blue(0x00, 0x00, 0xFF);
-const QColor Navy(0x00, 0x00, 0x80);
+using design::colours::Blue;
+using design::colours::Navy;
+using design::colours::Red;
 const QColor ButtonColour(0xC0, 0xC0, 0xC0);
-const QString FontFamily = QStringLiteral("Arial");
 const QString PicturePieces = QStringLiteral("\\Beeld\\scores.gif");
 
 constexpr QRect PicturePlace = twipsRect(240, 120, 11610, 8160);
@@ -56,10 +53,10 @@ struct ColumnLayout
     int width;
     int height;
 };
-const ColumnLayout NameColumn{"lblNaam", 2880, 2850, 360};
-const ColumnLayout PointsColumn{"lblScore", 6240, 615, 375};
-const ColumnLayout RightColumn{"lblWoorden", 7560, 735, 375};
-const ColumnLayout WrongColumn{"lblLetters", 8880, 735, 375};
+const ColumnLayout NameColumn {"lblNaam", 2880, 2850, 360};
+const ColumnLayout PointsColumn {"lblScore", 6240, 615, 375};
+const ColumnLayout RightColumn {"lblWoorden", 7560, 735, 375};
+const ColumnLayout WrongColumn {"lblLetters", 8880, 735, 375};
 
 // Shown where no row could be read.
 const QString NobodyYet = QStringLiteral("niemand");
@@ -72,12 +69,8 @@ struct RuleLayout
     int x1, y1, x2, y2;
 };
 const RuleLayout Lines[] = {
-    {"Line1", 5880, 480, 5880, 4800},
-    {"Line2", 7200, 480, 7200, 4800},
-    {"Line6", 8520, 480, 8520, 4800},
-    {"Line5", 2640, 720, 2640, 5160},
-    {"Line3", 2280, 1080, 9600, 1080},
-    {"Line4", 2280, 4800, 9720, 4800},
+    {"Line1", 5880, 480, 5880, 4800}, {"Line2", 7200, 480, 7200, 4800},  {"Line6", 8520, 480, 8520, 4800},
+    {"Line5", 2640, 720, 2640, 5160}, {"Line3", 2280, 1080, 9600, 1080}, {"Line4", 2280, 4800, 9720, 4800},
 };
 constexpr int LineWidth = 3; // pixels
 
@@ -89,40 +82,11 @@ const QString CloseText = QStringLiteral("Sluiten");
 constexpr QRect ClosePlace = twipsRect(5040, 5400, 1455, 615);
 constexpr qreal ClosePointSize = 18;
 
-QFont arial(qreal pointSize, bool bold, bool italic = false)
-{
-    QFont font(FontFamily);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place, const QFont &font,
-                 const QColor &colour, Qt::Alignment alignment)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText); // a player's name is shown as typed, never as markup
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    setColour(label, QPalette::WindowText, colour);
-    return label;
-}
-
 QLabel *addRowLabel(QWidget *parent, const ColumnLayout &column, int row, const QString &text)
 {
     const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(column.array)).arg(row);
-    return addLabel(parent, name, text, twipsRect(column.left, RowTop + RowStep * row, column.width, column.height),
-                    arial(RowPointSize, true), row == 0 ? Blue : Navy, Qt::AlignHCenter | Qt::AlignTop);
+    return new design::Label(name, text, twipsRect(column.left, RowTop + RowStep * row, column.width, column.height),
+                             design::arial(RowPointSize), row == 0 ? Blue : Navy, parent, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 // A rule of LineWidth pixels centred on where the line runs.
@@ -135,22 +99,15 @@ void addLine(QWidget *parent, const RuleLayout &line)
         rule->setGeometry(twips(line.x1) - half, twips(line.y1), LineWidth, twips(line.y2) - twips(line.y1));
     else
         rule->setGeometry(twips(line.x1), twips(line.y1) - half, twips(line.x2) - twips(line.x1), LineWidth);
-    rule->setAutoFillBackground(true);
-    setColour(rule, QPalette::Window, Red);
+    design::setFill(rule, Red);
 }
 
 } // namespace
 
 FrmScores::FrmScores(QWidget *mainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_mainWindow(mainWindow)
+    : design::ScreenOverMainWindow(QStringLiteral("frmScores"), Caption, mainWindow)
 {
-    setObjectName(QStringLiteral("frmScores"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Caption);
     setGeometry(WindowPlace);
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, BackColour);
 
     buildControls();
     showTable(BestResultsFile(scoreFilePath()).read());
@@ -165,32 +122,33 @@ void FrmScores::buildControls()
     picture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), PicturePieces)));
 
     for (const HeadingLayout &heading : Headings) {
-        QLabel *label = addLabel(this, QLatin1String(heading.name), QLatin1String(heading.text), heading.place,
-                                 arial(heading.pointSize, true), Red, Qt::AlignHCenter | Qt::AlignTop);
+        QLabel *label = new design::Label(QLatin1String(heading.name), QLatin1String(heading.text), heading.place,
+                                          design::arial(heading.pointSize), Red, this, Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(heading.wrapped);
     }
 
     for (int row = 0; row < int(m_rows.size()); ++row) {
-        addLabel(this, QLatin1String(RankNames[row]), QString::number(row + 1),
-                 twipsRect(RankLeft, RowTop + RowStep * row, RankWidth, RankHeight), arial(RowPointSize, true),
-                 row == 0 ? Blue : Navy, Qt::AlignLeft | Qt::AlignTop);
+        new design::Label(QLatin1String(RankNames[row]), QString::number(row + 1),
+                          twipsRect(RankLeft, RowTop + RowStep * row, RankWidth, RankHeight), design::arial(RowPointSize),
+                          row == 0 ? Blue : Navy, this, Qt::AlignLeft | Qt::AlignTop);
         m_rows[row] = {addRowLabel(this, NameColumn, row, row == 0 ? NobodyYet : NameNotRead),
-                       addRowLabel(this, PointsColumn, row, NumberNotRead),
-                       addRowLabel(this, RightColumn, row, NumberNotRead),
+                       addRowLabel(this, PointsColumn, row, NumberNotRead), addRowLabel(this, RightColumn, row, NumberNotRead),
                        addRowLabel(this, WrongColumn, row, NumberNotRead)};
     }
 
     for (const RuleLayout &line : Lines)
         addLine(this, line);
 
-    addLabel(this, QStringLiteral("Label1"), Congratulation, CongratulationPlace,
-             arial(CongratulationPointSize, true, true), Blue, Qt::AlignHCenter | Qt::AlignTop);
+    QFont congratulationFont = design::arial(CongratulationPointSize);
+    congratulationFont.setItalic(true);
+    new design::Label(QStringLiteral("Label1"), Congratulation, CongratulationPlace, congratulationFont, Blue, this,
+                      Qt::AlignHCenter | Qt::AlignTop);
 
     auto *closeButton = new QPushButton(CloseText, this);
     closeButton->setObjectName(QStringLiteral("cmdSluiten"));
     closeButton->setGeometry(ClosePlace);
-    closeButton->setFont(arial(ClosePointSize, false));
-    setColour(closeButton, QPalette::Button, ButtonColour);
+    closeButton->setFont(design::arial(ClosePointSize, false));
+    design::setFill(closeButton, ButtonColour);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -205,11 +163,4 @@ void FrmScores::showTable(const ScoreFileContent &content)
         m_rows[row].right->setText(QString::number(record->right));
         m_rows[row].wrong->setText(QString::number(record->wrong));
     }
-}
-
-void FrmScores::closeEvent(QCloseEvent *event)
-{
-    if (m_mainWindow)
-        m_mainWindow->show();
-    QWidget::closeEvent(event);
 }

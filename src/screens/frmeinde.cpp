@@ -5,7 +5,7 @@
 #include "platform/picture.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "screens/designwidgets.h"
+#include "platform/designwidgets.h"
 #include "screens/playername.h"
 
 #include <QCloseEvent>

@@ -3,10 +3,9 @@
 #include "platform/linkopener.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "screens/designwidgets.h"
+#include "platform/designwidgets.h"
 #include "screens/makercontact.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -27,7 +26,6 @@ const QString AgreementText = QStringLiteral(":/texts/gebruiksovereenkomst.txt")
 constexpr QSize HandSize(32, 32);
 constexpr QPoint HandHotSpot(13, 5);
 
-const QColor BackColour(0xE0, 0xE0, 0xE0);
 const QColor LinkColour(0x00, 0x00, 0xFF);
 const QColor GebruikColour(0xFF, 0x00, 0x00);
 const QColor AgreementBackColour(0xFF, 0xFF, 0xC0);
@@ -72,13 +70,8 @@ void openLink(const QUrl &link)
 } // namespace
 
 FrmGebruik::FrmGebruik(QWidget *mainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_mainWindow(mainWindow)
+    : design::ScreenOverMainWindow(QStringLiteral("frmGebruik"), Caption, mainWindow)
 {
-    setObjectName(QStringLiteral("frmGebruik"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Caption);
-    design::setFill(this, BackColour);
 
     auto *imgLogo = new design::Picture(QStringLiteral("imgLogo"), LogoRect, this);
     imgLogo->setSvg(LogoPicture);
@@ -113,13 +106,4 @@ FrmGebruik::FrmGebruik(QWidget *mainWindow)
     // Too wide for its button on one line: the caption wraps onto two.
     auto *cmdSluit = new design::WrappingButton(QStringLiteral("cmdSluit"), SluitText, SluitRect, design::arial(SluitPoints), this);
     connect(cmdSluit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-// Accepting and a close asked for by the window system both bring the main
-// window back first, so the program never runs on without a visible window.
-void FrmGebruik::closeEvent(QCloseEvent *event)
-{
-    if (m_mainWindow)
-        m_mainWindow->show();
-    event->accept();
 }

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "platform/designwidgets.h"
 
 // The information screen with the usage agreement and the maker's two links.
-// Its accept button shows mainWindow again and closes this screen, which
-// deletes itself.
-class FrmGebruik : public QWidget
+// Its accept button shows mainWindow again and closes this screen.
+class FrmGebruik : public design::ScreenOverMainWindow
 {
     Q_OBJECT
 public:
     explicit FrmGebruik(QWidget *mainWindow);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    QPointer<QWidget> m_mainWindow;
 };

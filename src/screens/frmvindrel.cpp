@@ -13,7 +13,7 @@
 #include "platform/twips.h"
 #include "scores/bestresults.h"
 #include "scores/frmscores.h"
-#include "screens/designwidgets.h"
+#include "platform/designwidgets.h"
 #include "screens/frmeinde.h"
 #include "screens/frmgebruik.h"
 #include "screens/playername.h"

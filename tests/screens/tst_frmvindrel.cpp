@@ -3,7 +3,7 @@
 #include "audio/frmmuziek.h"
 #include "help/frmhelp.h"
 #include "scores/frmscores.h"
-#include "screens/designwidgets.h"
+#include "platform/designwidgets.h"
 #include "screens/frmeinde.h"
 #include "screens/frmgebruik.h"
 #include "screens/frmvindrel.h"

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -13,12 +14,24 @@ class QSvgRenderer;
 // grow with their text, stretched pictures, shapes and frames.
 namespace design {
 
+// The colours the screens share.
+namespace colours {
+inline const QColor Background(0xE0, 0xE0, 0xE0);
+inline const QColor Red(0xFF, 0x00, 0x00);
+inline const QColor DarkRed(0xC0, 0x00, 0x00);
+inline const QColor Blue(0x00, 0x00, 0xFF);
+inline const QColor DarkBlue(0x00, 0x00, 0xC0);
+inline const QColor Navy(0x00, 0x00, 0x80);
+inline const QColor PaleYellow(0xFF, 0xFF, 0xC0);
+} // namespace colours
+
 QFont arial(qreal points, bool bold = true);
 void setTextColour(QWidget *widget, const QColor &colour);
 void setFill(QWidget *widget, const QColor &colour);
 
 // A label with the design's font and colour. A label that sizes itself to its
-// text keeps its left and top.
+// text keeps its left and top. Text is shown as it stands, never as markup,
+// so a player's name always reads as it was typed.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -124,6 +137,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// A screen that takes the main window's place while it is open: it has no
+// close box, and however it closes, by its own button or by the window
+// system, it shows the main window again first, so the program never runs on
+// without a visible window. It deletes itself when closed.
+class ScreenOverMainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ScreenOverMainWindow(const QString &name, const QString &caption, QWidget *mainWindow);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPointer<QWidget> m_mainWindow;
 };
 
 } // namespace design

@@ -1,5 +1,6 @@
-#include "screens/designwidgets.h"
+#include "platform/designwidgets.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -41,6 +42,7 @@ Label::Label(const QString &name, const QString &text, const QRect &box, const Q
     , m_sizing(sizing)
 {
     setObjectName(name);
+    setTextFormat(Qt::PlainText);
     setFont(font);
     setTextColour(this, colour);
     setAlignment(alignment);
@@ -220,6 +222,23 @@ void WrappingButton::paintEvent(QPaintEvent *)
     const QRect textArea = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+}
+
+ScreenOverMainWindow::ScreenOverMainWindow(const QString &name, const QString &caption, QWidget *mainWindow)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    setFill(this, colours::Background);
+}
+
+void ScreenOverMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_mainWindow)
+        m_mainWindow->show();
+    event->accept();
 }
 
 } // namespace design
