@@ -15,9 +15,8 @@ using platform::twipsRect;
 
 namespace {
 
-const QColor Background(0xE0, 0xE0, 0xE0);
-const QColor DarkBlue(0x00, 0x00, 0xC0);
-const QColor Red(0xFF, 0x00, 0x00);
+using namespace design::colours;
+
 constexpr int EndDelayMs = 3500;
 
 } // namespace

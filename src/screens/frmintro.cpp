@@ -17,9 +17,8 @@ using platform::twipsRect;
 
 namespace {
 
-const QColor Background(0xE0, 0xE0, 0xE0);
-const QColor Red(0xFF, 0x00, 0x00);
-const QColor Blue(0x00, 0x00, 0xFF);
+using namespace design::colours;
+
 constexpr int StartupDelayMs = 3000;
 
 const QString NamePromptTitle = QStringLiteral("JE NAAM IS ...");
