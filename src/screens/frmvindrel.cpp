@@ -290,9 +290,9 @@ void FrmVindrel::connectControls()
 
 FrmVindrel::State FrmVindrel::state() const
 {
-    if (m_check->isVisible() || (!isVisible() && m_check->isEnabled()))
+    if (m_check->isVisibleTo(this))
         return State::Choosing;
-    if (m_start->isEnabled())
+    if (m_start->isVisibleTo(this))
         return State::Waiting;
     return State::Answered;
 }
