@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace platform {
 namespace {
@@ -24,6 +27,15 @@ QString matchingEntry(const QString &folder, const QString &name)
             return entry;
     }
     return name;
+}
+
+// Whether a file can be made in folder. The file's own permissions say too
+// little: root may write anywhere but on a read-only file system, and the
+// score file is replaced through a new file beside it anyway.
+bool canCreateFilesIn(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.vindrel-XXXXXX"));
+    return probe.open();
 }
 
 } // namespace
@@ -51,6 +63,27 @@ QString localPath(const QString &base, const QString &windowsPieces)
     for (const QString &piece : pieces)
         path += QLatin1Char('/') + matchingEntry(path, piece);
     return path;
+}
+
+QString scoreFilePath()
+{
+    const QString installedFile = localPath(applicationFolder(), QStringLiteral("\\Data\\vindrel.sco"));
+    const QString userFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/vindrel.sco");
+    return chooseScoreFile(installedFile, canCreateFilesIn(QFileInfo(installedFile).absolutePath()), userFile);
+}
+
+QString chooseScoreFile(const QString &installedFile, bool installedFolderWritable, const QString &userFile)
+{
+    if (installedFolderWritable)
+        return installedFile;
+    // A failed copy leaves no per-user table; the score file's own handling
+    // of a missing file takes over.
+    if (!QFileInfo::exists(userFile) && QDir().mkpath(QFileInfo(userFile).absolutePath())
+        && QFile::copy(installedFile, userFile)) {
+        // The copy takes the installed file's permissions, often read-only.
+        QFile::setPermissions(userFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    return userFile;
 }
 
 } // namespace platform

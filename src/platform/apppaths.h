@@ -20,4 +20,16 @@ void setApplicationFolder(const QString &folder);
 // differs only in case is taken instead.
 QString localPath(const QString &base, const QString &windowsPieces);
 
+// The score file, the one file the program writes. It is Data\vindrel.sco in
+// the application folder while that Data folder can be written to. A
+// system-wide installation's cannot: each user then keeps their own table in
+// their data folder (QStandardPaths::AppDataLocation), which starts as a copy
+// of the installation's table.
+QString scoreFilePath();
+
+// The rule of scoreFilePath() with the writability of the installation's
+// Data folder given: the installed file when it is writable, else the
+// per-user file, copied from the installed one when it does not exist yet.
+QString chooseScoreFile(const QString &installedFile, bool installedFolderWritable, const QString &userFile);
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "scores/bestresults.h"
 
+#include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "scores/bestresultsfile.h"
@@ -21,7 +22,7 @@ bool updateBestResults(QWidget *messageParent, int currentScore, const BestResul
     // Told once: after every answer would be too much for a child.
     static bool cannotSaveReported = false;
 
-    const BestResultsFile file(scoreFilePath());
+    const BestResultsFile file(platform::scoreFilePath());
     const BestResultsFile::UpdateOutcome outcome = file.update(currentScore, candidate);
     if (outcome == BestResultsFile::UpdateOutcome::CannotSave && !cannotSaveReported) {
         cannotSaveReported = true;

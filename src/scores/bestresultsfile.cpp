@@ -1,6 +1,5 @@
 #include "scores/bestresultsfile.h"
 
-#include "platform/apppaths.h"
 #include "scores/resultranking.h"
 
 #include <QDeadlineTimer>
@@ -46,11 +45,6 @@ bool replaceFile(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace
-
-QString scoreFilePath()
-{
-    return platform::localPath(platform::applicationFolder(), QStringLiteral("\\Data\\vindrel.sco"));
-}
 
 BestResultsFile::BestResultsFile(const QString &path)
     : m_path(path)

@@ -4,10 +4,6 @@
 
 #include <QString>
 
-// Where the installation keeps its best results: Data\vindrel.sco in the
-// application folder.
-QString scoreFilePath();
-
 // The score file on disk. Updates replace the file in one step, so a crash
 // or power cut leaves the old or the new table, never a torn one, and they
 // hold a lock beside the file, so that two copies of the program sharing one

@@ -110,7 +110,7 @@ FrmScores::FrmScores(QWidget *mainWindow)
     setGeometry(WindowPlace);
 
     buildControls();
-    showTable(BestResultsFile(scoreFilePath()).read());
+    showTable(BestResultsFile(platform::scoreFilePath()).read());
 }
 
 void FrmScores::buildControls()

@@ -1,0 +1,99 @@
+#include "platform/apppaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray InstalledTable = "nog niemand\r\n 0 \r\n 0 \r\n 0 \r\n";
+const QByteArray UserTable = "Zoe\r\n 4 \r\n 1 \r\n 4 \r\n";
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class TestScoreFilePath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choice_data();
+    void choice();
+    void writableApplicationFolderKeepsItsOwnFile();
+};
+
+void TestScoreFilePath::choice_data()
+{
+    QTest::addColumn<bool>("installedFolderWritable");
+    QTest::addColumn<bool>("installedExists");
+    QTest::addColumn<QByteArray>("userTableBefore"); // empty: no per-user file yet
+    QTest::addColumn<bool>("usesInstalled");
+    QTest::addColumn<QByteArray>("userTableAfter");
+
+    QTest::newRow("own installation") << true << true << QByteArray() << true << QByteArray("(missing)");
+    QTest::newRow("system-wide, first run") << false << true << QByteArray() << false << InstalledTable;
+    QTest::newRow("system-wide, later run") << false << true << UserTable << false << UserTable;
+    QTest::newRow("system-wide without a table") << false << false << QByteArray() << false << QByteArray("(missing)");
+}
+
+void TestScoreFilePath::choice()
+{
+    QFETCH(bool, installedFolderWritable);
+    QFETCH(bool, installedExists);
+    QFETCH(QByteArray, userTableBefore);
+    QFETCH(bool, usesInstalled);
+    QFETCH(QByteArray, userTableAfter);
+
+    QTemporaryDir folder;
+    const QString installed = folder.filePath(QStringLiteral("lib/vindrel/Data/vindrel.sco"));
+    // The user's data folder does not exist before the first run.
+    const QString user = folder.filePath(QStringLiteral("home/.local/share/Vindrel/vindrel.sco"));
+    QVERIFY(QDir().mkpath(QFileInfo(installed).absolutePath()));
+    if (installedExists) {
+        writeFile(installed, InstalledTable);
+        // A system-wide installation's files are read-only.
+        QVERIFY(QFile::setPermissions(installed, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    if (!userTableBefore.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(user).absolutePath()));
+        writeFile(user, userTableBefore);
+    }
+
+    QCOMPARE(platform::chooseScoreFile(installed, installedFolderWritable, user), usesInstalled ? installed : user);
+    QCOMPARE(readFile(user), userTableAfter);
+    if (userTableAfter != "(missing)")
+        QVERIFY(QFileInfo(user).permissions() & QFile::WriteOwner);
+    if (installedExists)
+        QCOMPARE(readFile(installed), InstalledTable);
+}
+
+void TestScoreFilePath::writableApplicationFolderKeepsItsOwnFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Data")));
+    writeFile(folder.filePath(QStringLiteral("Data/vindrel.sco")), InstalledTable);
+    platform::setApplicationFolder(folder.path());
+
+    QCOMPARE(platform::scoreFilePath(), folder.filePath(QStringLiteral("Data/vindrel.sco")));
+    // Finding out whether the folder is writable leaves nothing behind.
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("Data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("vindrel.sco")});
+    platform::setApplicationFolder(QString());
+}
+
+QTEST_GUILESS_MAIN(TestScoreFilePath)
+#include "tst_scorefilepath.moc"
