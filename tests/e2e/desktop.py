@@ -1,0 +1,216 @@
+"""Driving the real program on a virtual X display, for the end-to-end tests.
+
+Without a window manager every window sits where the program puts it, so a
+control is clicked at its place in the window design (in twips, 15 to a
+pixel) plus the window's position on the screen.
+"""
+
+import contextlib
+import ctypes
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+TWIPS_PER_PIXEL = 15
+SCREEN = "1024x768x24"
+WAIT_SECONDS = 30
+
+SPLASH_TITLE = "Vindrel"
+NAME_PROMPT_TITLE = "JE NAAM IS ..."
+
+# Main-window controls as (left, top, width, height) in twips.
+MAIN_STARTEN = (2040, 2400, 1575, 735)
+MAIN_JUIST = (2040, 6480, 1575, 735)
+MAIN_SLUITEN_ICON = (4800, 7560, 630, 630)
+
+YELLOW = (255, 255, 0)
+
+
+class Failure(Exception):
+    pass
+
+
+def program_environment(display, work):
+    """The environment for the program: the test display, no sound card, and
+    per-user folders inside the test's own folder."""
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(runtime, 0o700, exist_ok=True)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy", XDG_RUNTIME_DIR=runtime,
+               XDG_DATA_HOME=os.path.join(work, "home-data"), XDG_CONFIG_HOME=os.path.join(work, "home-config"))
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+class Display:
+    """An Xvfb server on the first free display number."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp",
+                                        "-noreset"],
+                                       pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.name = ":" + number.decode().strip()
+
+    def add_key(self, keysym):
+        """Puts keysym on a spare key of the keyboard map.
+
+        xdotool types a character that has no key by mapping one for a moment,
+        and a program may read the key press before it has seen the new map.
+        A key of its own, there before the program starts, leaves no race.
+        (The server runs with -noreset, so the map outlives this connection.)"""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+        x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_ulong),
+                                               ctypes.c_int]
+        x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        connection = x11.XOpenDisplay(self.name.encode())
+        if not connection:
+            raise Failure("cannot open display " + self.name)
+        try:
+            first, last = ctypes.c_int(), ctypes.c_int()
+            x11.XDisplayKeycodes(connection, ctypes.byref(first), ctypes.byref(last))
+            per_key = ctypes.c_int()
+            count = last.value - first.value + 1
+            mapping = x11.XGetKeyboardMapping(connection, first.value, count, ctypes.byref(per_key))
+            spare = next((first.value + key for key in range(count - 1, -1, -1)
+                          if not any(mapping[key * per_key.value + level] for level in range(per_key.value))), None)
+            x11.XFree(mapping)
+            if spare is None:
+                raise Failure("no spare key on the keyboard map")
+            x11.XChangeKeyboardMapping(connection, spare, 1, (ctypes.c_ulong * 1)(keysym), 1)
+            x11.XSync(connection, 0)
+        finally:
+            x11.XCloseDisplay(connection)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+
+class Screen:
+    def __init__(self, display):
+        self.env = dict(os.environ, DISPLAY=display)
+
+    def run(self, *args):
+        return subprocess.run(args, env=self.env, check=True, capture_output=True, text=True).stdout
+
+    def windows(self):
+        """The visible top-level windows as {title: (id, x, y, width, height)}."""
+        found = {}
+        listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], env=self.env,
+                                capture_output=True, text=True).stdout.split()
+        for window in listed:
+            try:
+                title = self.run("xdotool", "getwindowname", window).rstrip("\n")
+                shell = dict(line.split("=", 1) for line in self.run("xdotool", "getwindowgeometry", "--shell", window).split())
+            except subprocess.CalledProcessError:
+                continue  # gone meanwhile
+            found[title] = (window, int(shell["X"]), int(shell["Y"]), int(shell["WIDTH"]), int(shell["HEIGHT"]))
+        return found
+
+    def wait_for(self, what, condition, timeout=WAIT_SECONDS):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            result = condition()
+            if result:
+                return result
+            time.sleep(0.05)
+        raise Failure("timed out waiting for " + what)
+
+    def wait_for_window(self, title):
+        return self.wait_for("window %r" % title, lambda: self.windows().get(title))
+
+    def wait_until_gone(self, title):
+        self.wait_for("window %r to close" % title, lambda: title not in self.windows())
+
+    def click(self, x, y):
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def colour_at(self, point):
+        """The (red, green, blue) of one screen pixel, read with ImageMagick."""
+        x, y = point
+        text = self.run("import", "-silent", "-window", "root", "-crop", "1x1+%d+%d" % (x, y),
+                        "-format", "%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]", "info:")
+        return tuple(int(value) for value in text.split(","))
+
+    def button_shown(self, window, control, colour):
+        return near(self.colour_at(inside_corner(window, control)), colour)
+
+    def wait_until_exited(self, program, timeout):
+        try:
+            return program.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+
+
+def find_main_window(screen):
+    """Waits for the name prompt and returns the main window under it.
+
+    The main window is the one with a title besides the splash and the
+    prompt; its title scrolls, so it is not found by name."""
+    screen.wait_for_window(NAME_PROMPT_TITLE)
+    windows = screen.windows()
+    others = [w for title, w in windows.items() if title.strip() and title not in (SPLASH_TITLE, NAME_PROMPT_TITLE)]
+    if len(others) != 1:
+        raise Failure("expected the main window beside the splash and the name prompt, found %r" % windows)
+    return others[0]
+
+
+def centre(window, control):
+    _, x, y, _, _ = window
+    left, top, width, height = control
+    return x + (left + width // 2) // TWIPS_PER_PIXEL, y + (top + height // 2) // TWIPS_PER_PIXEL
+
+
+def inside_corner(window, control, inset=6):
+    _, x, y, _, _ = window
+    left, top, _, _ = control
+    return x + left // TWIPS_PER_PIXEL + inset, y + top // TWIPS_PER_PIXEL + inset
+
+
+def near(colour, wanted, tolerance=24):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
+
+
+@contextlib.contextmanager
+def started(command, cwd, env):
+    """The program started; killed at the end unless it has ended by itself."""
+    program = subprocess.Popen(command, cwd=cwd, env=env)
+    try:
+        yield program
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+def run_test(test):
+    """Runs test(work, display) with a temporary folder and a fresh display;
+    returns the exit status for the test runner."""
+    with tempfile.TemporaryDirectory(prefix="vindrel-e2e-") as work:
+        display = Display()
+        try:
+            test(work, display)
+        except Failure as failure:
+            print("FAIL:", failure, file=sys.stderr)
+            return 1
+        finally:
+            display.close()
+    return 0
