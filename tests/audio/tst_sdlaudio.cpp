@@ -166,7 +166,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("wave");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("text") << QByteArray("Dit is geen geluid.\r\n");
-        QTest::newRow("broken header") << QByteArray("RIFF\x10\x00\x00\x00WAVEfmt \xff\xff\xff\x7f", 24);
+        QTest::newRow("broken header") << QByteArray("RIFF\x10\x00\x00\x00WAVEfmt \xff\xff\xff\x7f", 20);
     }
     void playWaveWithNothingPlayableReturnsAtOnce()
     {
