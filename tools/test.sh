@@ -15,7 +15,7 @@ fuzz_seconds=${VINDREL_FUZZ_SECONDS:-60}
 section() { printf '\n==== %s\n' "$*"; }
 
 section "Setup and build"
-"$root/tools/build.sh"
+"$root/tools/build.sh" -DVINDREL_TESTS=ON
 
 section "Tests"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"

@@ -125,9 +125,8 @@ class Player:
                 self.screen.click(*centre(self.main, MAIN_VOLGENDE))
 
     def ask_for_scores(self):
-        box = self.screen.wait_for_window(SERIES_END_TITLE)
+        self.screen.wait_for_window(SERIES_END_TITLE)
         # "Ja" is the message box's default button.
-        self.screen.run("xdotool", "mousemove", str(box[1] + box[3] // 2), str(box[2] + box[4] // 2))
         self.screen.run("xdotool", "key", "Return")
         scores = self.screen.wait_for_window(SCORES_TITLE)
         if self.main_window_visible():
