@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Builds Vindrel when needed, measures it and writes bench/RESULTS.md: start-up
+# time to the splash, memory with the main window shown, processor share
+# while idle and while a help window scrolls, and the benchmark programs
+# (help tick, sound latency, exercise loading and best-results update).
+# Runs the real program on a virtual X display (Xvfb) without a sound card.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build"
+results="$root/bench/RESULTS.md"
+starts=5          # start-ups timed
+sample_seconds=10 # length of each processor-share sample
+
+# Main-window positions in pixels: the window sits at its designed place,
+# 240,690 twips, as there is no window manager; controls at twips / 15.
+main_left=16
+main_top=46
+twips_x() { echo $((main_left + $1 / 15)); }
+twips_y() { echo $((main_top + $1 / 15)); }
+icon_centre=315 # half of the 630-twip menu icons
+icon_top=7560
+muziek_icon_left=1200
+help_icon_left=2640
+
+"$root/tools/build.sh" >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own on the first free number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+until [ -s "$work/display" ]; do sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+export XDG_DATA_HOME="$work/data-home" XDG_CONFIG_HOME="$work/config-home"
+mkdir -m 700 "$work/runtime"
+
+# A copy of the application folder, so that no score file of a real build is touched.
+cp -r "$build/app" "$work/app"
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+start_program() {
+    (cd "$work/app" && exec ./vindrel >/dev/null 2>&1) &
+    program_pid=$!
+}
+
+# The program ends only through its goodbye screen, and once the sound is
+# started SDL turns SIGTERM into an event the program does not read.
+stop_program() {
+    kill -KILL "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+}
+
+# Waits for a visible window that xdotool search finds with the given options.
+wait_for_window() {
+    local deadline=$(($(now_ms) + 30000))
+    until xdotool search --onlyvisible "$@" >/dev/null 2>&1; do
+        [ "$(now_ms)" -lt "$deadline" ] || { echo "no window $* appeared" >&2; exit 1; }
+        sleep 0.005
+    done
+}
+
+click_icon() {
+    xdotool mousemove --sync "$(twips_x $(($1 + icon_centre)))" "$(twips_y $((icon_top + icon_centre)))" click 1
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Processor time of the program over sample_seconds, as a share of one core.
+cpu_share() {
+    local ticks_per_second before after
+    ticks_per_second=$(getconf CLK_TCK)
+    before=$(awk '{ print $14 + $15 }' "/proc/$program_pid/stat")
+    sleep "$sample_seconds"
+    after=$(awk '{ print $14 + $15 }' "/proc/$program_pid/stat")
+    awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$sample_seconds" 'BEGIN { printf "%.1f %%", 100 * t / (hz * s) }'
+}
+
+echo "Start-up to the splash, $starts times"
+for _ in $(seq "$starts"); do
+    started=$(now_ms)
+    start_program
+    # The splash, untitled, is the program's first window.
+    wait_for_window --class vindrel
+    echo $(($(now_ms) - started))
+    stop_program
+done >"$work/startups"
+startup_median=$(median <"$work/startups")
+startup_all=$(paste -sd, "$work/startups" | sed 's/,/, /g')
+
+echo "Memory and processor share"
+start_program
+wait_for_window --name '^JE NAAM IS \.\.\.$'
+sleep 1
+rss_prompt=$(awk '/^VmRSS/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$program_pid/status")
+xdotool key Return
+sleep 2
+rss_main=$(awk '/^VmRSS/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$program_pid/status")
+idle_music=$(cpu_share)
+click_icon "$muziek_icon_left" # music off
+sleep 1
+idle_quiet=$(cpu_share)
+click_icon "$help_icon_left"
+sleep 1
+help_scrolling=$(cpu_share)
+rss_help=$(awk '/^VmRSS/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$program_pid/status")
+stop_program
+
+# Runs a benchmark program; its figures (standard output) go into the results,
+# its remarks (standard error) to the terminal.
+run_bench() {
+    local program="$build/bench/$1"
+    shift
+    if [ -x "$program" ]; then
+        "$@" "$program"
+    else
+        echo "($(basename "$program") is not built)"
+    fi
+}
+echo "Benchmark programs"
+help_ticks=$(run_bench help/bench_help env QT_QPA_PLATFORM=offscreen)
+audio_latency=$(run_bench bench_audio env)
+engine=$(run_bench bench_engine env)
+
+cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
+commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)
+
+cat >"$results" <<EOF
+# Vindrel benchmark figures
+
+Measured by \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit, build type RelWithDebInfo.
+
+| Machine | |
+|---|---|
+| Processor | ${cpu_model:-unknown} |
+| Cores | $(nproc) |
+| Memory | $memory |
+| System | $(. /etc/os-release && echo "$PRETTY_NAME"), $(uname -r) |
+| Display | Xvfb 1024x768x24, no window manager; SDL audio driver "dummy" |
+
+The machine is shared with other work, so single figures vary; medians are
+given where the figure was taken more than once.
+
+## The program
+
+| Measure | Figure |
+|---|---|
+| Start of the process until the splash is visible (median of $starts) | $startup_median ms (each: $startup_all ms) |
+| Resident memory, main window with the name prompt | $rss_prompt |
+| Resident memory, main window after the name prompt | $rss_main |
+| Resident memory, with one help window open | $rss_help |
+| Processor share while idle: title marquee running, start-up tune playing | $idle_music of one core |
+| Processor share while idle: title marquee running, music off | $idle_quiet of one core |
+| Processor share with one help window scrolling (music off) | $help_scrolling of one core |
+
+Processor shares are taken from /proc/<pid>/stat over $sample_seconds s each. The
+music is synthesised from MIDI even when the sound goes to SDL's dummy driver.
+
+## Help window tick (bench/help)
+
+\`\`\`
+$help_ticks
+\`\`\`
+
+## Answer sounds (bench_audio)
+
+\`\`\`
+$audio_latency
+\`\`\`
+
+## Exercise loading and best-results update (bench_engine)
+
+\`\`\`
+$engine
+\`\`\`
+EOF
+echo "Wrote $results"
