@@ -24,12 +24,12 @@ section "Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DVINDREL_SANITIZE=ON -DVINDREL_BENCH=OFF >/dev/null
 cmake --build "$root/build-asan" -j"$jobs"
-# The end-to-end tests start the real program many times over; under the
-# sanitizers they would only be slow.
+# The end-to-end tests run here too: the real program, played through, under
+# the sanitizers.
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$root/tools/lsan-system-libraries.supp" \
-    ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE e2e
+    ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
 
 section "Fuzzing, ${fuzz_seconds} s per target"
 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

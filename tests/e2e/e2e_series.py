@@ -170,8 +170,9 @@ def play(args, work, display):
     if status != 0:
         raise Failure("the program ended with status %d" % status)
     # The goodbye screen is seen a little after it was made, and the end
-    # comes GOODBYE_DELAY after it was made.
-    if not GOODBYE_DELAY - 1.0 <= waited <= GOODBYE_DELAY + 1.5:
+    # comes GOODBYE_DELAY after it was made; in the sanitizer build the
+    # leak check at the exit adds a little more.
+    if not GOODBYE_DELAY - 1.0 <= waited <= GOODBYE_DELAY + 2.5:
         raise Failure("the program ended %.2f s after the goodbye screen appeared" % waited)
     print("series played, scores stored, program ended %.2f s after the goodbye screen" % waited)
 
