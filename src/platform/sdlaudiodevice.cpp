@@ -70,6 +70,9 @@ bool SdlAudioDevice::open()
 {
     DeviceState &current = state();
     if (current.device == Readiness::Untried) {
+        // SDL would otherwise take over SIGINT and SIGTERM, and the program
+        // would no longer end when the session asks it to.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         silenceAlsaDiagnostics();
         if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames) == 0) {
             current.device = Readiness::Ready;

@@ -15,7 +15,10 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -159,6 +162,28 @@ private Q_SLOTS:
         QVERIFY2(first >= 0, "nothing was heard");
         const double heard = DiskOutput::seconds(output.lastLoudFrame() - first);
         QVERIFY2(std::abs(heard - timing.loudSpan) < 0.005, qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(timing.loudSpan)));
+    }
+
+    void sessionCanStillEndTheProgram()
+    {
+        // SDL takes over SIGTERM and SIGINT only where they have no handler
+        // yet, as in the program; the test library has its own, so they are
+        // put back to the default around the check.
+        SdlAudioDevice::close();
+        SDL_Quit();
+        const int endingSignals[] = {SIGTERM, SIGINT};
+        struct sigaction testLibrary[2] = {};
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(sigaction(endingSignals[i], &byDefault, &testLibrary[i]), 0);
+        const bool opened = SdlAudioDevice::open();
+        struct sigaction after[2] = {};
+        for (int i = 0; i < 2; ++i)
+            sigaction(endingSignals[i], &testLibrary[i], &after[i]);
+        QVERIFY(opened);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(after[i].sa_handler == SIG_DFL, qPrintable(QString::number(endingSignals[i])));
     }
 
     void playWaveWithNothingPlayableReturnsAtOnce_data()
