@@ -501,6 +501,16 @@ private Q_SLOTS:
         QCOMPARE(window->state(), FrmVindrel::State::Choosing);
     }
 
+    void helpWindowsStayWhileAnotherScreenTakesTheMainWindowsPlace()
+    {
+        click(control(*window, "imgHelp"));
+        FrmHelp *help = window->helpWindows().first();
+        QVERIFY(help->isVisible());
+        click(control(*window, "imgInfo"));
+        QVERIFY(!window->isVisible());
+        QVERIFY(help->isVisible());
+    }
+
     void leavingClosesEveryHelpWindow()
     {
         click(control(*window, "imgHelp"));
