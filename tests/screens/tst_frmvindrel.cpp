@@ -88,8 +88,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            delete widget;
+        deleteAllWindows();
         music.reset();
         fixture.reset();
     }
@@ -316,9 +315,7 @@ private Q_SLOTS:
         start();
         for (int i = 0; i < 10; ++i)
             answer(true);
-        FrmScores *scores = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            scores = scores ? scores : qobject_cast<FrmScores *>(widget);
+        FrmScores *scores = shownWindow<FrmScores>();
         QVERIFY(scores);
         QVERIFY(scores->isVisible());
         QVERIFY(!window->isVisible());
@@ -353,9 +350,7 @@ private Q_SLOTS:
         click(control(*window, "imgScores"));
         QVERIFY(!window->isVisible());
         fixture->services.clock.advance(10000);
-        FrmScores *scores = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            scores = scores ? scores : qobject_cast<FrmScores *>(widget);
+        FrmScores *scores = shownWindow<FrmScores>();
         QVERIFY(scores);
         scores->close();
         QVERIFY(window->isVisible());
@@ -489,9 +484,7 @@ private Q_SLOTS:
         const QString word = caption(*window, "lblWoord");
         click(control(*window, "imgInfo"));
         QVERIFY(!window->isVisible());
-        FrmGebruik *information = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            information = information ? information : qobject_cast<FrmGebruik *>(widget);
+        FrmGebruik *information = shownWindow<FrmGebruik>();
         QVERIFY(information);
         information->close();
         QVERIFY(window->isVisible());
@@ -523,9 +516,7 @@ private Q_SLOTS:
         for (const QPointer<QWidget> &help : helps)
             QVERIFY(!help || !help->isVisible());
         QVERIFY(!window || !window->isVisible());
-        FrmEinde *goodbye = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            goodbye = goodbye ? goodbye : qobject_cast<FrmEinde *>(widget);
+        FrmEinde *goodbye = shownWindow<FrmEinde>();
         QVERIFY(goodbye && goodbye->isVisible());
         QCOMPARE(control<QLabel>(*goodbye, "lblNaam")->text(), QStringLiteral("Lotte"));
     }
@@ -533,9 +524,7 @@ private Q_SLOTS:
     void closedByTheWindowSystemLeavesLikeAfsluiten()
     {
         window->close();
-        FrmEinde *goodbye = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            goodbye = goodbye ? goodbye : qobject_cast<FrmEinde *>(widget);
+        FrmEinde *goodbye = shownWindow<FrmEinde>();
         QVERIFY(goodbye && goodbye->isVisible());
     }
 };

@@ -19,16 +19,6 @@ class TestStartup : public QObject
 private:
     std::unique_ptr<WindowFixture> fixture;
 
-    template<typename Window>
-    Window *topLevel() const
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
-                return window;
-        }
-        return nullptr;
-    }
-
     int visibleMainWindows() const
     {
         int count = 0;
@@ -42,8 +32,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            delete widget;
+        deleteAllWindows();
         fixture.reset();
     }
 
@@ -61,7 +50,7 @@ private Q_SLOTS:
         // While the prompt is open a minute passes: the step still runs once.
         fixture->services.dialogs.whileOpen = [this] {
             QCOMPARE(visibleMainWindows(), 1);
-            QVERIFY(topLevel<FrmVindrel>()->isMaximized() || topLevel<FrmVindrel>()->windowState() & Qt::WindowMaximized);
+            QVERIFY(shownWindow<FrmVindrel>()->isMaximized() || shownWindow<FrmVindrel>()->windowState() & Qt::WindowMaximized);
             fixture->services.clock.advance(60000);
         };
         fixture->services.clock.advance(1);
