@@ -2,6 +2,7 @@
 
 #include "platform/apppaths.h"
 #include "platform/clock.h"
+#include "platform/designwidgets.h"
 #include "platform/services.h"
 #include "platform/textfilereader.h"
 #include "platform/twips.h"
@@ -19,10 +20,8 @@
 namespace {
 
 const QString Caption = QStringLiteral("   UITLEG  BIJ  VINDREL");
-const QColor BackColour(0xE0, 0xE0, 0xE0);
 const QColor SluitenColour(0x00, 0xFF, 0xFF);
 const QString SluitenText = QStringLiteral("Sluiten");
-const QString FontFamily = QStringLiteral("Arial");
 constexpr qreal SluitenFontSize = 15.75;
 
 const QRect WindowRect = platform::twipsRect(3000, 2400, 8415, 4920);
@@ -32,14 +31,6 @@ constexpr int TickInterval = 100;
 
 const QString HelpFile = QStringLiteral("\\Data\\Help.txt");
 const QString MissingTextLine = QStringLiteral("De helptekst is niet gevonden:");
-
-QFont arial(qreal pointSize, bool bold)
-{
-    QFont font(FontFamily);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 // The help text, or nothing when the file cannot be read.
 std::optional<QStringList> readHelpText(const QString &path)
@@ -94,15 +85,12 @@ private:
 
 FrmHelp::FrmHelp(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_bufferFont(arial(HelpScroller::FontSize, true))
+    , m_bufferFont(design::arial(HelpScroller::FontSize))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption);
     setFixedSize(WindowRect.size());
-    QPalette backPalette = palette();
-    backPalette.setColor(QPalette::Window, BackColour);
-    setPalette(backPalette);
-    setAutoFillBackground(true);
+    design::setFill(this, design::colours::Background);
 
     m_picEinde = new FramePicture(this);
     m_picEinde->setObjectName(QStringLiteral("picEinde"));
@@ -112,13 +100,8 @@ FrmHelp::FrmHelp(QWidget *parent)
     m_picBuffer = QImage(area, QImage::Format_RGB32);
     m_picBackBuffer = QImage(area, QImage::Format_RGB32);
 
-    m_cmdEinde = new QPushButton(SluitenText, this);
-    m_cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
-    m_cmdEinde->setGeometry(CmdEindeRect);
-    m_cmdEinde->setFont(arial(SluitenFontSize, false));
-    QPalette buttonPalette = m_cmdEinde->palette();
-    buttonPalette.setColor(QPalette::Button, SluitenColour);
-    m_cmdEinde->setPalette(buttonPalette);
+    m_cmdEinde = new design::Button(QStringLiteral("cmdEinde"), SluitenText, CmdEindeRect, design::arial(SluitenFontSize, false),
+                                    SluitenColour, this);
     connect(m_cmdEinde, &QPushButton::clicked, this, &QWidget::close);
 
     m_tmrVeld = platform::services().clock->createTimer(this);
