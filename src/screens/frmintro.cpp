@@ -81,7 +81,6 @@ void FrmIntro::startupStep()
 
     auto *mainWindow = new FrmVindrel(music);
     mainWindow->showMaximized();
-    Q_EMIT mainWindowShown(mainWindow);
 
     PlayerName = playerNameFromAnswer(platform::services().dialogs->askText(mainWindow, NamePromptTitle, namePromptMessage()));
 

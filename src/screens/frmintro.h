@@ -17,9 +17,6 @@ public:
     // The message of the name prompt, four lines, the second one empty.
     static QString namePromptMessage();
 
-Q_SIGNALS:
-    void mainWindowShown(QWidget *mainWindow);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 

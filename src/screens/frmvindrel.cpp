@@ -380,8 +380,7 @@ bool FrmVindrel::LoadExercise()
         return false;
     }
     const ExerciseLine &exercise = *loaded.exercise;
-    m_picturePath = exercise.picturePath;
-    const QString picture = platform::localPath(platform::applicationFolder(), m_picturePath);
+    const QString picture = platform::localPath(platform::applicationFolder(), exercise.picturePath);
     const QPixmap pixmap = platform::loadPicture(picture);
     if (pixmap.isNull())
         std::fprintf(stderr, "vindrel: picture %s is missing or unreadable\n", qPrintable(picture));

@@ -89,7 +89,6 @@ private:
     Series m_series;
     ExerciseFile m_exerciseFile;
     Marquee m_marquee;
-    QString m_picturePath;
     int m_soundOn = 1;
     QByteArray m_rightSound;
     QByteArray m_wrongSound;
