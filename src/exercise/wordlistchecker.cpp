@@ -482,7 +482,9 @@ void FileCheck::checkCues()
     lengthCue(cues.shortestPicked, "kortste");
 }
 
-QString severityName(Severity severity)
+} // namespace
+
+QString Finding::severityName() const
 {
     switch (severity) {
     case Severity::Error:
@@ -495,22 +497,25 @@ QString severityName(Severity severity)
     return QStringLiteral("ter informatie");
 }
 
-} // namespace
-
 QStringList CheckedFile::reportLines() const
 {
     QStringList lines;
     for (const Finding &finding : findings) {
         const QString place = finding.line > 0 ? QStringLiteral("%1, regel %2").arg(file).arg(finding.line) : file;
-        lines.append(QStringLiteral("%1: %2: %3 \u2192 %4").arg(place, severityName(finding.severity), finding.problem, finding.action));
+        lines.append(QStringLiteral("%1: %2: %3 \u2192 %4").arg(place, finding.severityName(), finding.problem, finding.action));
     }
     return lines;
 }
 
 QString CheckedFile::summary() const
 {
+    return file + QStringLiteral(": ") + verdict();
+}
+
+QString CheckedFile::verdict() const
+{
     if (!readable)
-        return QStringLiteral("%1: niet te lezen.").arg(file);
+        return QStringLiteral("niet te lezen.");
     const auto count = [this](Severity severity) {
         return std::count_if(findings.cbegin(), findings.cend(), [severity](const Finding &f) { return f.severity == severity; });
     };
@@ -522,10 +527,9 @@ QString CheckedFile::summary() const
     const auto errors = count(Severity::Error);
     if (errors > 0) {
         parts.prepend(counted(errors, "fout", "fouten"));
-        return QStringLiteral("%1: nog niet bruikbaar: %2.").arg(file, parts.join(QStringLiteral(", ")));
+        return QStringLiteral("nog niet bruikbaar: %1.").arg(parts.join(QStringLiteral(", ")));
     }
-    return parts.isEmpty() ? QStringLiteral("%1: bruikbaar.").arg(file)
-                           : QStringLiteral("%1: bruikbaar; %2.").arg(file, parts.join(QStringLiteral(", ")));
+    return parts.isEmpty() ? QStringLiteral("bruikbaar.") : QStringLiteral("bruikbaar; %1.").arg(parts.join(QStringLiteral(", ")));
 }
 
 QString reportText(const QList<CheckedFile> &files)

@@ -14,6 +14,9 @@ struct Finding
     QString problem;
     QString action; // what to do about it
 
+    // "fout", "advies" or "ter informatie".
+    QString severityName() const;
+
     bool operator==(const Finding &) const = default;
 };
 
@@ -26,7 +29,10 @@ struct CheckedFile
 
     // One line per finding: the file, the line number, the problem and what to do.
     QStringList reportLines() const;
-    // How many errors, pieces of advice and notes, in one Dutch sentence.
+    // Whether the file can be used, and how many errors, pieces of advice and
+    // notes it has, in Dutch.
+    QString verdict() const;
+    // The verdict after the file's name.
     QString summary() const;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/wordlistchecker.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -9,7 +11,11 @@ class FrmControle : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmControle(const QString &report, QWidget *parent = nullptr);
+    explicit FrmControle(const QList<CheckedFile> &files, QWidget *parent = nullptr);
+
+    // The report as the window shows it: per file its name, whether it can be
+    // used, then each finding with its line, what is wrong and what to do.
+    static QString reportHtml(const QList<CheckedFile> &files);
 
     // Asks which word lists to check, starting in startFolder; nothing when
     // the question is cancelled.

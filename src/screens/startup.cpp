@@ -89,7 +89,7 @@ int checkInWindow(int argc, char *argv[])
     const QStringList files = FrmControle::askWordLists(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Data")));
     if (files.isEmpty())
         return 0;
-    auto *report = new FrmControle(reportText(checkAll(files)));
+    auto *report = new FrmControle(checkAll(files));
     report->show();
     return app.exec();
 }
