@@ -280,6 +280,7 @@ void TstWordListChecker::badFile_data()
                                    << QStringList{QStringLiteral("%1, regel 76: ter informatie: de regels 76 tot en met 76 worden "
                                                                  "nooit getoond: Vindrel leest alleen de regels 1 tot 75. \u2192 Zet "
                                                                  "die woorden in de plaats van andere, of laat ze weg.")};
+    QTest::newRow("line 3 empty: never shown") << windowsBytes(usableWith(3, QString())) << QStringList();
     QTest::newRow("LF line ends") << windowsBytes(usableLines(), "\n")
                                   << QStringList{QStringLiteral("%1: ter informatie: de regels eindigen op LF (zoals op Linux en "
                                                                 "macOS), niet op CR LF zoals in Windows. Vindrel leest ze goed. "
