@@ -52,14 +52,15 @@ def check_files(prefix, launcher):
         raise Failure("the desktop entry lacks " + ", ".join(absent))
 
 
-def play_one_exercise(launcher_folder, work, display):
+def play_one_exercise(launcher_folder, work, display, player=()):
     """Starts "vindrel" from the PATH, answers the first exercise of a series
-    and leaves through AFSLUITEN."""
+    and leaves through AFSLUITEN. player, when given, is the command that
+    runs it as another user. Returns the program's environment."""
     elsewhere = os.path.join(work, "elsewhere")
     os.mkdir(elsewhere)
     env = program_environment(display.name, work)
     env["PATH"] = launcher_folder + os.pathsep + env.get("PATH", "")
-    with started(["vindrel"], elsewhere, env) as program:
+    with started(list(player) + ["vindrel"], elsewhere, env) as program:
         screen = Screen(display.name)
         main_window = find_main_window(screen)
         screen.run("xdotool", "key", "Return")
@@ -73,6 +74,7 @@ def play_one_exercise(launcher_folder, work, display):
         status = screen.wait_until_exited(program, 15)
     if status != 0:
         raise Failure("the installed program ended with status %d" % status)
+    return env
 
 
 def install_and_play(build, work, display):
