@@ -17,11 +17,10 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from desktop import (GREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW, Display, Failure,  # noqa: E402
-                     Screen, centre, find_main_window, program_environment, started)
+from desktop import (GREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW, Failure, Screen,  # noqa: E402
+                     centre, find_main_window, program_environment, run_test, started)
 
 PLAYER_NAME = "Noor"
 # The main window fills the screen: a screen of the window's design size
@@ -73,22 +72,13 @@ def make_screenshots(app, word, out, work, display):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser()
     parser.add_argument("--app", default=os.path.join(root, "build", "app"), help="the application folder")
     parser.add_argument("--word", default="tijger", help="the shipped easy exercise to show")
     parser.add_argument("--out", default=os.path.join(root, "dist", "screenshots"))
     args = parser.parse_args()
-    with tempfile.TemporaryDirectory(prefix="vindrel-screenshots-") as work:
-        display = Display(SCREEN)
-        try:
-            make_screenshots(args.app, args.word, args.out, work, display)
-        except Failure as failure:
-            print("FAIL:", failure, file=sys.stderr)
-            return 1
-        finally:
-            display.close()
-    return 0
+    return run_test(lambda work, display: make_screenshots(args.app, args.word, args.out, work, display), SCREEN)
 
 
 if __name__ == "__main__":

@@ -204,11 +204,11 @@ def started(command, cwd, env):
             program.wait()
 
 
-def run_test(test):
+def run_test(test, screen=SCREEN):
     """Runs test(work, display) with a temporary folder and a fresh display;
     returns the exit status for the test runner."""
     with tempfile.TemporaryDirectory(prefix="vindrel-e2e-") as work:
-        display = Display()
+        display = Display(screen)
         try:
             test(work, display)
         except Failure as failure:
