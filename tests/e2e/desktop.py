@@ -24,8 +24,11 @@ NAME_PROMPT_TITLE = "JE NAAM IS ..."
 MAIN_STARTEN = (2040, 2400, 1575, 735)
 MAIN_JUIST = (2040, 6480, 1575, 735)
 MAIN_SLUITEN_ICON = (4800, 7560, 630, 630)
+MAIN_CHOICES = [(600, 3840, 1335, 855), (2280, 3840, 1335, 855), (3960, 3840, 1335, 855)]
+MAIN_VOLGENDE = (1800, 3840, 2055, 735)
 
 YELLOW = (255, 255, 0)
+GREEN = (0, 255, 0)
 
 
 class Failure(Exception):
@@ -46,9 +49,9 @@ def program_environment(display, work):
 class Display:
     """An Xvfb server on the first free display number."""
 
-    def __init__(self):
+    def __init__(self, screen=SCREEN):
         read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp",
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
                                         "-noreset"],
                                        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -201,11 +204,11 @@ def started(command, cwd, env):
             program.wait()
 
 
-def run_test(test):
+def run_test(test, screen=SCREEN):
     """Runs test(work, display) with a temporary folder and a fresh display;
     returns the exit status for the test runner."""
     with tempfile.TemporaryDirectory(prefix="vindrel-e2e-") as work:
-        display = Display()
+        display = Display(screen)
         try:
             test(work, display)
         except Failure as failure:
