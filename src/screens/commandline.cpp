@@ -1,6 +1,7 @@
 #include "screens/commandline.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 
 namespace {
 
@@ -35,7 +36,7 @@ QString spelledOut(const QStringList &names)
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const QStringList &arguments, const QString &startFolder)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -51,7 +52,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return result;
     }
 
-    result.files = parser.positionalArguments();
+    const QDir start(startFolder);
+    for (const QString &file : parser.positionalArguments())
+        result.files.append(QDir::cleanPath(start.absoluteFilePath(file)));
     result.rewrite = parser.isSet(RewriteOption.names.first());
     const bool check = parser.isSet(CheckOption.names.first()) || result.rewrite;
     if (parser.isSet(HelpOption.names.first())) {

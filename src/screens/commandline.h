@@ -22,8 +22,11 @@ struct CommandLine
     QString message;
 };
 
-// arguments as the process got them, the program's name first.
-CommandLine parseCommandLine(const QStringList &arguments);
+// arguments as the process got them, the program's name first. A relative
+// file name is taken from startFolder: the installed launcher changes into
+// the application folder before the program starts, so it passes on the
+// folder the user called it from.
+CommandLine parseCommandLine(const QStringList &arguments, const QString &startFolder);
 
 // The text of --help, in Dutch.
 QString commandLineHelp();

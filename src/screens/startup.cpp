@@ -8,6 +8,7 @@
 #include "screens/frmintro.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -115,7 +116,9 @@ int startVindrel(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = parseCommandLine(arguments);
+    // Set by the installed launcher, which starts the program in its own folder.
+    const QString startFolder = qEnvironmentVariable("VINDREL_START_FOLDER", QDir::currentPath());
+    const CommandLine commandLine = parseCommandLine(arguments, startFolder);
     describeApplication();
 
     switch (commandLine.mode) {

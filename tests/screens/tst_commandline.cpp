@@ -7,6 +7,18 @@
 using Mode = CommandLine::Mode;
 Q_DECLARE_METATYPE(CommandLine::Mode)
 
+namespace {
+const QString StartFolder = QStringLiteral("/home/juf");
+
+QStringList fromStartFolder(const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(StartFolder + QLatin1Char('/') + name);
+    return paths;
+}
+} // namespace
+
 class TstCommandLine : public QObject
 {
     Q_OBJECT
@@ -23,16 +35,19 @@ private slots:
         const QStringList none;
         const QStringList two = {QStringLiteral("a.txt"), QStringLiteral("b c.txt")};
         QTest::newRow("nothing: play") << none << Mode::Play << none << false << QString();
-        QTest::newRow("--controleer") << QStringList{QStringLiteral("--controleer")} + two << Mode::Check << two << false << QString();
-        QTest::newRow("--check") << QStringList{QStringLiteral("--check")} + two << Mode::Check << two << false << QString();
-        QTest::newRow("files first") << two + QStringList{QStringLiteral("--check")} << Mode::Check << two << false << QString();
+        QTest::newRow("--controleer") << QStringList{QStringLiteral("--controleer")} + two << Mode::Check << fromStartFolder(two) << false << QString();
+        QTest::newRow("--check") << QStringList{QStringLiteral("--check")} + two << Mode::Check << fromStartFolder(two) << false << QString();
+        QTest::newRow("files first") << two + QStringList{QStringLiteral("--check")} << Mode::Check << fromStartFolder(two) << false << QString();
+        QTest::newRow("an absolute name stays")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("/tmp/a.txt"), QStringLiteral("../b.txt")} << Mode::Check
+            << QStringList{QStringLiteral("/tmp/a.txt"), QStringLiteral("/home/b.txt")} << false << QString();
         QTest::newRow("--controleer alone: a window asks")
             << QStringList{QStringLiteral("--controleer")} << Mode::CheckInWindow << none << false << QString();
         QTest::newRow("--controleer --herschrijf")
             << QStringList{QStringLiteral("--controleer"), QStringLiteral("--herschrijf"), QStringLiteral("a.txt")} << Mode::Check
-            << QStringList{QStringLiteral("a.txt")} << true << QString();
+            << fromStartFolder({QStringLiteral("a.txt")}) << true << QString();
         QTest::newRow("--fix alone checks too")
-            << QStringList{QStringLiteral("--fix"), QStringLiteral("a.txt")} << Mode::Check << QStringList{QStringLiteral("a.txt")}
+            << QStringList{QStringLiteral("--fix"), QStringLiteral("a.txt")} << Mode::Check << fromStartFolder({QStringLiteral("a.txt")})
             << true << QString();
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << Mode::Help << none << false << QString();
         QTest::newRow("-h beside a check") << QStringList{QStringLiteral("--check"), QStringLiteral("-h")} << Mode::Help << none
@@ -42,7 +57,7 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--controleren"), QStringLiteral("a.txt")} << Mode::Mistake << none << false << QStringLiteral("vindrel: onbekende optie \"--controleren\". Zie vindrel --help.");
         QTest::newRow("files without --controleer")
-            << QStringList{QStringLiteral("a.txt")} << Mode::Mistake << QStringList{QStringLiteral("a.txt")} << false
+            << QStringList{QStringLiteral("a.txt")} << Mode::Mistake << fromStartFolder({QStringLiteral("a.txt")}) << false
             << QStringLiteral("vindrel: bestanden horen bij --controleer. Zie vindrel --help.");
         QTest::newRow("--herschrijf without a file")
             << QStringList{QStringLiteral("--controleer"), QStringLiteral("--herschrijf")} << Mode::Mistake << none << true
@@ -57,7 +72,7 @@ private slots:
         QFETCH(bool, rewrite);
         QFETCH(QString, message);
 
-        const CommandLine parsed = parseCommandLine(QStringList{QStringLiteral("vindrel")} + arguments);
+        const CommandLine parsed = parseCommandLine(QStringList{QStringLiteral("vindrel")} + arguments, StartFolder);
         QCOMPARE(parsed.mode, mode);
         QCOMPARE(parsed.files, files);
         QCOMPARE(parsed.rewrite, rewrite);
