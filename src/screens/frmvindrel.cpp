@@ -604,22 +604,22 @@ void FrmVindrel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
-        if (choosing) {
+        // A held key does no more than one press.
+        if (choosing && !event->isAutoRepeat())
             chooseGroup(event->key() - Qt::Key_0);
-            return;
-        }
-        break;
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_next->isVisible() && m_next->isEnabled()) {
+        // A child who presses Enter once too often, or holds it, must not
+        // answer the next exercise unseen: Enter confirms only a choice
+        // actually made, and a held Enter does nothing at all.
+        if (event->isAutoRepeat())
+            return;
+        if (m_next->isVisible() && m_next->isEnabled())
             m_next->click();
-            return;
-        }
-        if (choosing) {
+        else if (choosing && !m_series.choice().isEmpty())
             m_check->click();
-            return;
-        }
-        break;
+        return;
     default:
         break;
     }

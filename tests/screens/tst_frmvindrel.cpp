@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -411,18 +412,42 @@ private Q_SLOTS:
         QCOMPARE(window->soundOn(), 1);
     }
 
+    void keyboard_data()
+    {
+        // Keys pressed after "Starten", separated by spaces; a "+" marks a key
+        // held down, which sends one press and then repeats.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<FrmVindrel::State>("state");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("choose and confirm") << "2 Enter" << FrmVindrel::State::Answered << 1 << "2";
+        QTest::newRow("Enter without a choice") << "Enter" << FrmVindrel::State::Choosing << 0 << "";
+        QTest::newRow("Enter twice to go on") << "2 Enter Enter Enter" << FrmVindrel::State::Choosing << 1 << "";
+        QTest::newRow("a key after the answer") << "2 Enter 3" << FrmVindrel::State::Answered << 1 << "2";
+        QTest::newRow("Enter held while choosing") << "2 Enter+" << FrmVindrel::State::Answered << 1 << "2";
+    }
+
     void keyboard()
     {
+        QFETCH(QString, keys);
+        QFETCH(FrmVindrel::State, state);
+        QFETCH(int, answered);
+        QFETCH(QString, choice);
+        const QHash<QString, Qt::Key> named{{"1", Qt::Key_1}, {"2", Qt::Key_2}, {"3", Qt::Key_3}, {"Enter", Qt::Key_Return}};
         start();
-        QTest::keyClick(window, Qt::Key_2);
-        QCOMPARE(window->series().choice(), QStringLiteral("2"));
-        QTest::keyClick(window, Qt::Key_Return);
-        QCOMPARE(window->state(), FrmVindrel::State::Answered);
-        QTest::keyClick(window, Qt::Key_3);
-        QCOMPARE(window->series().choice(), QStringLiteral("2"));
-        QTest::keyClick(window, Qt::Key_Enter);
-        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
-        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
+        for (QString key : keys.split(QLatin1Char(' '))) {
+            const bool held = key.endsWith(QLatin1Char('+'));
+            if (held)
+                key.chop(1);
+            QTest::keyClick(window, named.value(key));
+            for (int repeat = 0; held && repeat < 5; ++repeat) {
+                QKeyEvent press(QEvent::KeyPress, named.value(key), Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(window, &press);
+            }
+        }
+        QCOMPARE(window->state(), state);
+        QCOMPARE(caption(*window, "lblMaxScore"), QString::number(answered));
+        QCOMPARE(window->series().choice(), choice);
     }
 
     void badExerciseData_data()
