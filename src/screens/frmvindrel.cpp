@@ -195,11 +195,11 @@ void FrmVindrel::createControls()
                                  design::arial(18), Yellow, this);
 
     m_rightCount = new Label(QStringLiteral("lblScore2"), QStringLiteral("555"), twipsRect(6720, 7200, 735, 510), design::arial(21.75),
-                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop);
+                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop, Label::AutoSize);
     m_rightCaption = new Label(QStringLiteral("lbl01"), QStringLiteral("JUISTE antwoorden"), twipsRect(7560, 7320, 2955, 360),
                                design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
     m_wrongCount = new Label(QStringLiteral("lblScore3"), QStringLiteral("555"), twipsRect(6720, 7560, 735, 510), design::arial(21.75),
-                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop);
+                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop, Label::AutoSize);
     m_wrongCaption = new Label(QStringLiteral("lbl02"), QStringLiteral("FOUTE antwoorden"), twipsRect(7560, 7680, 2925, 360),
                                design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
 

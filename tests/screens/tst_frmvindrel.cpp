@@ -110,8 +110,8 @@ private Q_SLOTS:
             {"lblTijd2", 3120, 4800, 2415, 495}, {"lbl1", 1560, 5400, 2535, 375},     {"lblScore", 2040, 5760, 0, 0},
             {"lbl2", 2520, 5760, 735, 615},      {"lblMaxScore", 3360, 5760, 0, 0},    {"imgControle", 720, 5520, 615, 615},
             {"lblAntwoord", 1200, 6480, 3735, 375}, {"lblWoord2", 1200, 6840, 3420, 435}, {"cmdJuist", 2040, 6480, 1575, 735},
-            {"img01", 5760, 480, 6135, 6735},    {"lblScore2", 6720, 7200, 735, 510},  {"lbl01", 7560, 7320, 0, 0},
-            {"lblScore3", 6720, 7560, 735, 510}, {"lbl02", 7560, 7680, 0, 0},          {"lblOpdracht", 360, 240, 0, 0},
+            {"img01", 5760, 480, 6135, 6735},    {"lblScore2", 6720, 7200, 0, 0},  {"lbl01", 7560, 7320, 0, 0},
+            {"lblScore3", 6720, 7560, 0, 0}, {"lbl02", 7560, 7680, 0, 0},          {"lblOpdracht", 360, 240, 0, 0},
             {"lblOpdracht2", 360, 720, 0, 0},    {"shp1", 360, 7440, 5175, 855},      {"imgInfo", 480, 7560, 630, 630},
             {"imgMuziek", 1200, 7560, 630, 630}, {"imgMuziek2", 1920, 7560, 630, 630}, {"imgHelp", 2640, 7560, 630, 630},
             {"imgScores", 3360, 7560, 630, 630}, {"imgInstellen", 4080, 7560, 630, 630}, {"imgSluiten", 4800, 7560, 630, 630},
@@ -121,7 +121,8 @@ private Q_SLOTS:
             {"optAantal(1)", 1560, 480, 855, 255}, {"chkGeluid", 240, 480, 2535, 255}, {"chkTijd", 240, 360, 2535, 420},
             {"cmdInstellen", 1080, 840, 1095, 495}, {"fraMuziek", 1080, 3840, 2295, 3495},
         };
-        // A width and height of 0 stand for a label that sizes itself to its text.
+        // A width and height of 0 stand for a label that sizes itself to its
+        // text, keeping its left and top.
         for (const auto &entry : design)
             QTest::newRow(entry.name) << QString::fromLatin1(entry.name) << QRect(entry.left, entry.top, entry.width, entry.height);
     }
@@ -137,6 +138,8 @@ private Q_SLOTS:
         QCOMPARE(pixels.topLeft(), QPoint(px(twips.left()), px(twips.top())));
         if (twips.width() > 0)
             QCOMPARE(pixels.size(), QSize(px(twips.width()), px(twips.height())));
+        else
+            QCOMPARE(pixels.size(), widget->sizeHint());
     }
 
     void waitingStateAfterLoad()
