@@ -33,8 +33,11 @@ private:
     QWidget *m_box;
 };
 
+// Texts may quote a file (a field of an exercise line, a path), which is
+// shown as it stands, never as markup.
 void showModal(QMessageBox &box)
 {
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     const HeldKeysIgnored heldKeys(&box);
     box.exec();

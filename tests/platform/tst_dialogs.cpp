@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -71,6 +72,22 @@ private Q_SLOTS:
             QString());
         QCOMPARE(m_dialogs.askYesNo(nullptr, QStringLiteral("EINDE VAN DE OEFENING."), QStringLiteral("Wil je de scores zien ?")),
                  true);
+    }
+
+    void textFromFilesShowsAsItStands()
+    {
+        const QString text = QStringLiteral("Regel 7: het nummer van het juiste antwoord is \"<b>4</b>\".");
+        QString shown;
+        whileOpen(
+            [&](QMessageBox *box) {
+                for (const QLabel *label : box->findChildren<QLabel *>()) {
+                    if (label->text() == text && label->textFormat() == Qt::PlainText)
+                        shown = label->text();
+                }
+            },
+            QStringLiteral("OK"));
+        m_dialogs.warn(nullptr, QStringLiteral("Probleem met de oefeningen"), text);
+        QCOMPARE(shown, text);
     }
 };
 
