@@ -357,7 +357,7 @@ void FrmVindrel::startSeries()
     const auto difficulty = m_easy->isChecked() ? ExerciseFile::Difficulty::Easy : ExerciseFile::Difficulty::Hard;
     m_exerciseFile.start(ExerciseFile::pathFor(difficulty, platform::currentFolder()), draw);
     m_series.clearChoice();
-    if (!LoadExercise())
+    if (!LoadExercise(m_exerciseFile.loadNext()))
         return;
 
     m_start->setEnabled(false);
@@ -372,13 +372,12 @@ void FrmVindrel::startSeries()
     }
 }
 
-bool FrmVindrel::LoadExercise()
+bool FrmVindrel::LoadExercise(const ExerciseFile::Loaded &loaded)
 {
-    const ExerciseFile::Loaded loaded = m_exerciseFile.loadNext();
-    if (!loaded.exercise) {
+    if (!loaded.problem.isEmpty())
         platform::services().dialogs->warn(messageParent(), ExerciseProblemTitle, loaded.problem);
+    if (!loaded.exercise)
         return false;
-    }
     const ExerciseLine &exercise = *loaded.exercise;
     const QString picture = platform::localPath(platform::applicationFolder(), exercise.picturePath);
     const QPixmap pixmap = platform::loadPicture(picture);
@@ -462,7 +461,7 @@ void FrmVindrel::nextExercise()
     m_face->hide();
     m_answerCaption->hide();
     m_wholeWord->hide();
-    if (!LoadExercise()) {
+    if (!LoadExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
         backToWaiting();
         return;
     }

@@ -58,7 +58,9 @@ private:
     void loadWindow();
     void ResetSeries();
     void ResetChoiceHighlight();
-    bool LoadExercise();
+    // Shows the exercise read, or says what is wrong with the file; false
+    // when there is no exercise to show.
+    bool LoadExercise(const ExerciseFile::Loaded &loaded);
     void CheckAnswer();
     void UpdateBestResults();
 

@@ -196,7 +196,7 @@ private Q_SLOTS:
             control<QRadioButton>(*window, "opt2")->setChecked(true);
         start();
         QCOMPARE(fixture->services.random.reseeds, 1);
-        QCOMPARE(window->exerciseFile().path(), fixture->path(hard ? QStringLiteral("Data/vindrel2.txt") : QStringLiteral("Data/vindrel.txt")));
+        QCOMPARE(window->exerciseFile().path(), fixture->exercisePath(hard ? QStringLiteral("vindrel2.txt") : QStringLiteral("vindrel.txt")));
         QCOMPARE(currentLine(), 4);
         QCOMPARE(window->state(), FrmVindrel::State::Choosing);
         QCOMPARE(caption(*window, "lblWoord"), prefix + QStringLiteral("..4"));
@@ -466,9 +466,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, mentions);
-        QFile::remove(fixture->path(QStringLiteral("Data/vindrel.txt")));
+        QFile::remove(fixture->exercisePath(QStringLiteral("vindrel.txt")));
         if (!bytes.isEmpty())
-            fixture->writeFile(QStringLiteral("Data/vindrel.txt"), bytes);
+            fixture->writeFile(fixture->exercisePath(QStringLiteral("vindrel.txt")), bytes);
         start();
         QCOMPARE(fixture->services.dialogs.shown.size(), 1);
         QCOMPARE(fixture->services.dialogs.shown.first().kind, QStringLiteral("warn"));
@@ -477,24 +477,63 @@ private Q_SLOTS:
         QVERIFY(control(*window, "cmdStarten")->isVisible());
     }
 
-    void fileBreakingOffMidSeriesGoesBackToWaiting()
+    void badLineMetDuringASeries_data()
     {
-        start(); // line 4
-        // Only lines 1 to 5 remain: the next exercise, line 7, is missing.
-        QFile file(fixture->path(QStringLiteral("Data/vindrel.txt")));
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("mentions");
+        QTest::addColumn<int>("nextLine"); // 0: the series cannot go on
+        QTest::newRow("right group \"2 \" on line 7") << "field" << "Regel 7 van" << 10;
+        QTest::newRow("file ends after line 5") << "short" << "regel 7 ontbreekt" << 1;
+        QTest::newRow("file gone") << "gone" << "ontbreekt of kan niet gelezen worden" << 0;
+    }
+
+    void badLineMetDuringASeries()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, mentions);
+        QFETCH(int, nextLine);
+        start(); // line 4; the next exercise is line 7
+        const QString path = fixture->exercisePath(QStringLiteral("vindrel.txt"));
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
+        QList<QByteArray> lines = file.readAll().split('\n');
         file.close();
-        fixture->writeFile(QStringLiteral("Data/vindrel.txt"), lines.mid(0, 5).join('\n') + '\n');
+        if (damage == QLatin1String("field"))
+            lines[6].replace("|2\r", "|2 \r");
+        else if (damage == QLatin1String("short"))
+            lines = lines.mid(0, 5) + QList<QByteArray>{QByteArray()};
+        if (damage == QLatin1String("gone"))
+            QVERIFY(QFile::remove(path));
+        else
+            fixture->writeFile(path, lines.join('\n'));
+
         answer(true);
-        QCOMPARE(fixture->services.dialogs.shown.size(), 1);
-        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
-        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
+
+        const auto &shown = fixture->services.dialogs.shown;
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().kind, QStringLiteral("warn"));
+        QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(shown.first().text));
+        QVERIFY2(shown.first().text.contains(mentions), qPrintable(shown.first().text));
+        if (nextLine == 0) {
+            QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+            return;
+        }
+        // The bad line is passed over; the series and its counts go on.
+        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(currentLine(), nextLine);
+        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("makkelijk..%1").arg(nextLine));
+        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
+        // Coming round to the bad line again tells nothing new.
+        for (int i = 0; i < 3; ++i)
+            answer(true);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("4"));
     }
 
     void missingPictureShowsAnEmptyFrame()
     {
-        QFile::remove(fixture->path(QStringLiteral("Beeld/prent.gif")));
+        QFile::remove(fixture->applicationPath(QStringLiteral("Beeld/prent.gif")));
         start();
         QCOMPARE(window->state(), FrmVindrel::State::Choosing);
         QVERIFY(fixture->services.dialogs.shown.isEmpty());

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void cleanup()
     {
         deleteAllWindows();
+        // The start-up step gives the music window to the application.
+        qDeleteAll(qApp->findChildren<FrmMuziek *>(Qt::FindDirectChildrenOnly));
         fixture.reset();
     }
 
