@@ -1,7 +1,7 @@
 #include "platform/codepage.h"
 
+#include <QHash>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace platform {
 
@@ -11,23 +11,65 @@ QString fromWindows1252(const QByteArray &bytes)
     return decoder(bytes);
 }
 
-QByteArray toWindows1252(const QString &text)
+namespace {
+
+// The characters of the code page, each with its byte. The five bytes it
+// leaves undefined decode to nothing or to a control character of the range
+// that only those bytes reach, and are left out.
+const QHash<char32_t, char> &windows1252Bytes()
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    QStringEncoder encoder("windows-1252");
-    for (const QChar character : text) {
-        const QByteArray encoded = encoder.encode(QStringView(&character, 1));
-        if (encoder.hasError() || encoded.size() != 1) {
-            // resetState() would also drop the converter itself, turning
-            // every later character into "?" as well.
-            encoder = QStringEncoder("windows-1252");
-            bytes += '?';
-        } else {
-            bytes += encoded;
+    static const QHash<char32_t, char> bytes = [] {
+        QHash<char32_t, char> table;
+        for (int byte = 0x00; byte <= 0xFF; ++byte) {
+            const QString decoded = fromWindows1252(QByteArray(1, char(byte)));
+            const bool undefined = decoded.size() != 1 || decoded.at(0) == QChar::ReplacementCharacter
+                || (decoded.at(0).unicode() >= 0x80 && decoded.at(0).unicode() <= 0x9F);
+            if (!undefined)
+                table.insert(decoded.at(0).unicode(), char(byte));
+        }
+        return table;
+    }();
+    return bytes;
+}
+
+// Letters drawn with a stroke have no decomposition into a letter and a mark.
+char32_t withoutStroke(char32_t character)
+{
+    static const QHash<char32_t, char32_t> letters{
+        {U'Ł', U'L'}, {U'ł', U'l'}, {U'Đ', U'D'}, {U'đ', U'd'}, {U'Ħ', U'H'},
+        {U'ħ', U'h'}, {U'Ŧ', U'T'}, {U'ŧ', U't'}, {U'ı', U'i'},
+    };
+    return letters.value(character, character);
+}
+
+} // namespace
+
+QString nearestInWindows1252(const QString &text)
+{
+    const QHash<char32_t, char> &bytes = windows1252Bytes();
+    QString nearest;
+    for (const char32_t character : text.toUcs4()) {
+        const QString single = QString::fromUcs4(&character, 1);
+        if (bytes.contains(character)) {
+            nearest += single;
+            continue;
+        }
+        for (const char32_t part : single.normalized(QString::NormalizationForm_KD).toUcs4()) {
+            const char32_t letter = withoutStroke(part);
+            if (bytes.contains(letter))
+                nearest += QString::fromUcs4(&letter, 1);
         }
     }
-    return bytes;
+    return nearest;
+}
+
+QByteArray toWindows1252(const QString &text)
+{
+    const QHash<char32_t, char> &bytes = windows1252Bytes();
+    QByteArray encoded;
+    for (const char32_t character : nearestInWindows1252(text).toUcs4())
+        encoded += bytes.value(character);
+    return encoded;
 }
 
 QStringList splitLines(const QString &text)

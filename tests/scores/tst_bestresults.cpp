@@ -120,8 +120,12 @@ void TestBestResults::storesOddNamesAsOneField_data()
     QTest::addColumn<QByteArray>("firstLine");
 
     QTest::newRow("ordinary") << "Zoë" << QByteArray("Zo\xeb");
+    QTest::newRow("letters of the code page beyond Latin-1") << "Œdipe Šimon €" << QByteArray("\x8c" "dipe \x8aimon \x80");
     QTest::newRow("comma and line break") << "  Jan,\r\nPiet" << QByteArray("Jan   Piet");
-    QTest::newRow("outside the code page") << "Łukasz" << QByteArray("?ukasz");
+    QTest::newRow("other control characters") << "Jan\tPiet\x1a" "Els" << QByteArray("Jan Piet Els");
+    QTest::newRow("marks the code page lacks") << "Şule Łukasz" << QByteArray("Sule Lukasz");
+    QTest::newRow("emoji") << "\U0001F600 Anna\U0001F600" << QByteArray("Anna");
+    QTest::newRow("only an emoji") << "\U0001F600" << QByteArray("vriendje");
 }
 
 void TestBestResults::storesOddNamesAsOneField()
