@@ -269,6 +269,35 @@ private Q_SLOTS:
         QCOMPARE(recorded().firstLoudFrame(), qsizetype(-1));
     }
 
+    void failedOpenLeavesNoAudioThreadBehind_data()
+    {
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<QByteArray>("device"); // the variable that names where the sound goes
+        QTest::addColumn<bool>("intoFolder");
+        // ALSA without a sound card: its driver starts a thread that looks
+        // for new devices every second.
+        QTest::newRow("ALSA, no such device") << QByteArray("alsa") << QByteArray("AUDIODEV") << false;
+        QTest::newRow("disk, output into a folder") << QByteArray("disk") << QByteArray("SDL_DISKAUDIOFILE") << true;
+    }
+    void failedOpenLeavesNoAudioThreadBehind()
+    {
+        QFETCH(QByteArray, driver);
+        QFETCH(QByteArray, device);
+        QFETCH(bool, intoFolder);
+        const auto threadCount = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+        qputenv("SDL_AUDIODRIVER", driver);
+        qputenv(device.constData(), intoFolder ? QFile::encodeName(m_folder.path()) : QByteArray("vindrel-geen-apparaat"));
+        const int threadsBefore = threadCount();
+
+        const bool opened = SdlAudioDevice::open();
+
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qunsetenv("AUDIODEV");
+        QVERIFY(!opened);
+        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        QCOMPARE(threadCount(), threadsBefore);
+    }
+
     void withoutAudioDeviceRunsSilentlyAndSaysSoOnce()
     {
         qputenv("SDL_AUDIODRIVER", "geen-geluidskaart");
