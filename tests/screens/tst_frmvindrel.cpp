@@ -2,6 +2,7 @@
 
 #include "audio/frmmuziek.h"
 #include "help/frmhelp.h"
+#include "scores/bestresultsfile.h"
 #include "scores/frmscores.h"
 #include "platform/designwidgets.h"
 #include "screens/frmeinde.h"
@@ -238,6 +239,11 @@ private Q_SLOTS:
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
 
         next();
+        for (int group = 1; group <= 3; ++group) {
+            const QLabel *label = control<QLabel>(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(group)));
+            QCOMPARE(label->font().pointSizeF(), 28.0);
+            QCOMPARE(label->palette().color(QPalette::WindowText), NormalColour);
+        }
         // "Juist ?" without a choice is wrong, also when the last exercise's choice was right.
         confirm();
         QCOMPARE(caption(*window, "lblScore"), QStringLiteral("1"));
@@ -311,6 +317,131 @@ private Q_SLOTS:
         QVERIFY(window->isVisible());
         QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("0"));
+    }
+
+    void startingAgainForgetsTheLastChoice()
+    {
+        start();
+        for (int i = 0; i < 9; ++i)
+            answer(true);
+        // The last choice of the series is the right group of the first
+        // exercise of the next one.
+        const int firstRightGroup = WindowFixture::rightGroupOfLine(4);
+        click(control(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(firstRightGroup))));
+        confirm();
+        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+
+        start();
+        QCOMPARE(currentLine(), 4);
+        confirm();
+        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
+        QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
+    }
+
+    void answerSounds_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QByteArray>("heard"); // empty: nothing is played
+        for (const bool soundOn : {true, false}) {
+            const char *setting = soundOn ? "sound on" : "sound off";
+            QTest::addRow("right, %s", setting) << "right" << soundOn << (soundOn ? WindowFixture::RightSound : QByteArray());
+            QTest::addRow("wrong, %s", setting) << "wrong" << soundOn << (soundOn ? WindowFixture::WrongSound : QByteArray());
+            QTest::addRow("timed out, %s", setting) << "timed out" << soundOn << (soundOn ? WindowFixture::WrongSound : QByteArray());
+        }
+    }
+
+    void answerSounds()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, soundOn);
+        QFETCH(QByteArray, heard);
+        if (!soundOn) {
+            openSettings();
+            click(control(*window, "chkGeluid"));
+            closeSettings();
+        }
+        start();
+        if (answer == QLatin1String("wrong")) {
+            chooseWrong();
+            confirm();
+        } else {
+            chooseRight();
+            if (answer == QLatin1String("right"))
+                confirm();
+            else
+                fixture->services.clock.advance(10000);
+        }
+        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(fixture->audio.sound.played, heard.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{heard});
+    }
+
+    void whatASeriesLeavesInTheBestResults_data()
+    {
+        // Rows as "name right wrong points".
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("hard");
+        QTest::addColumn<QString>("answers"); // R right, W wrong
+        QTest::addColumn<QStringList>("bestRows"); // the first rows of the file afterwards
+
+        const QStringList lowestTwelve{"A 30 0 30", "B 25 0 25", "C 15 0 15", "D 14 0 14", "E 12 0 12"};
+        // 10 right is not above 12, although with the bonus of 7 it would be.
+        QTest::newRow("all right on moeilijk against a lowest row of 12") << lowestTwelve << true << "RRRRRRRRRR" << lowestTwelve;
+        QTest::newRow("mixed series on a fresh table") << QStringList(5, QStringLiteral("niemand 0 0 0")) << false << "RRRWRWRRWR"
+                                                       << QStringList{"Lotte 7 3 10", "Lotte 7 3 7"};
+    }
+
+    void whatASeriesLeavesInTheBestResults()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(bool, hard);
+        QFETCH(QString, answers);
+        QFETCH(QStringList, bestRows);
+        const QString scoreFile = fixture->applicationPath(QStringLiteral("Data/vindrel.sco"));
+        BestResultTable table;
+        for (int i = 0; i < BestResultCount; ++i) {
+            const QStringList fields = stored.at(i).split(QLatin1Char(' '));
+            table[i] = BestResult{fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].toInt()};
+        }
+        fixture->writeFile(scoreFile, formatScoreFile(table));
+        if (hard) {
+            openSettings();
+            click(control(*window, "opt2"));
+            closeSettings();
+        }
+        fixture->services.dialogs.yesNoAnswer = true;
+
+        start();
+        for (const QChar answer : answers)
+            this->answer(answer == QLatin1Char('R'));
+
+        QVERIFY(shownWindow<FrmScores>());
+        const ScoreFileContent content = BestResultsFile(scoreFile).read();
+        for (int i = 0; i < bestRows.size(); ++i) {
+            const std::optional<BestResult> &row = content.records[i];
+            QVERIFY(row);
+            QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(row->name).arg(row->right).arg(row->wrong).arg(row->points), bestRows.at(i));
+        }
+    }
+
+    void musicIcons()
+    {
+        const testsupport::MediaPlayerLog &player = fixture->audio.player;
+        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+        click(control(*window, "imgMuziek"));
+        QCOMPARE(player.state, int(platform::MediaPlayer::Stopped));
+        click(control(*window, "imgMuziek"));
+        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+
+        QWidget *choose = control(*window, "imgMuziek2");
+        click(choose);
+        QVERIFY(!choose->isEnabled());
+        QVERIFY(control(*window, "fraMuziek")->isVisible());
+        click(control(*window, "cmdMuziekKeuze"));
+        QVERIFY(choose->isEnabled());
+        QVERIFY(!control(*window, "fraMuziek")->isVisible());
+        QVERIFY2(player.fileName.endsWith(QStringLiteral("/pipeswed.mid")), qPrintable(player.fileName));
+        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
     }
 
     void yesOpensTheBestResults()
