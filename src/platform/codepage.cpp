@@ -14,8 +14,9 @@ QString fromWindows1252(const QByteArray &bytes)
 namespace {
 
 // The characters of the code page, each with its byte. The five bytes it
-// leaves undefined decode to nothing or to a control character of the range
-// that only those bytes reach, and are left out.
+// leaves undefined decode to nothing, to a control character of the range
+// that only those bytes reach, or to a character another byte already
+// stands for, and are left out.
 const QHash<char32_t, char> &windows1252Bytes()
 {
     static const QHash<char32_t, char> bytes = [] {
@@ -24,7 +25,7 @@ const QHash<char32_t, char> &windows1252Bytes()
             const QString decoded = fromWindows1252(QByteArray(1, char(byte)));
             const bool undefined = decoded.size() != 1 || decoded.at(0) == QChar::ReplacementCharacter
                 || (decoded.at(0).unicode() >= 0x80 && decoded.at(0).unicode() <= 0x9F);
-            if (!undefined)
+            if (!undefined && !table.contains(decoded.at(0).unicode()))
                 table.insert(decoded.at(0).unicode(), char(byte));
         }
         return table;
