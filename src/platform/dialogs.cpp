@@ -55,9 +55,13 @@ QString WidgetDialogs::askText(QWidget *parent, const QString &title, const QStr
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setObjectName(QStringLiteral("nameInputBox"));
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
+    // The text cursor stands still: a blinking one would wake the program
+    // twice a second for as long as a child thinks about what to type.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const bool answered = dialog.exec() == QDialog::Accepted;
+    QApplication::setCursorFlashTime(flashTime);
+    return answered ? dialog.textValue() : QString();
 }
 
 bool WidgetDialogs::askYesNo(QWidget *parent, const QString &title, const QString &text)
