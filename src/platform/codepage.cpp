@@ -6,28 +6,6 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-
-const QByteArray Utf8ByteOrderMark("\xEF\xBB\xBF");
-
-// Each character of the code page with its byte, taken from the converter's
-// own decoding, so that writing a text back gives the bytes it was read from.
-const QHash<char16_t, char> &windows1252Bytes()
-{
-    static const QHash<char16_t, char> bytes = [] {
-        QHash<char16_t, char> table;
-        QStringDecoder decoder("windows-1252");
-        for (int byte = 0; byte < 256; ++byte) {
-            const QString decoded = decoder(QByteArray(1, static_cast<char>(byte)));
-            if (decoded.size() == 1 && decoded.at(0) != QChar::ReplacementCharacter)
-                table.insert(decoded.at(0).unicode(), static_cast<char>(byte));
-        }
-        return table;
-    }();
-    return bytes;
-}
-
-} // namespace
 
 QString fromWindows1252(const QByteArray &bytes)
 {
@@ -35,14 +13,66 @@ QString fromWindows1252(const QByteArray &bytes)
     return decoder(bytes);
 }
 
+namespace {
+
+// The characters of the code page, each with its byte. The five bytes it
+// leaves undefined decode to nothing, to a control character of the range
+// that only those bytes reach, or to a character another byte already
+// stands for, and are left out.
+const QHash<char32_t, char> &windows1252Bytes()
+{
+    static const QHash<char32_t, char> bytes = [] {
+        QHash<char32_t, char> table;
+        for (int byte = 0x00; byte <= 0xFF; ++byte) {
+            const QString decoded = fromWindows1252(QByteArray(1, char(byte)));
+            const bool undefined = decoded.size() != 1 || decoded.at(0) == QChar::ReplacementCharacter
+                || (decoded.at(0).unicode() >= 0x80 && decoded.at(0).unicode() <= 0x9F);
+            if (!undefined && !table.contains(decoded.at(0).unicode()))
+                table.insert(decoded.at(0).unicode(), char(byte));
+        }
+        return table;
+    }();
+    return bytes;
+}
+
+// Letters drawn with a stroke have no decomposition into a letter and a mark.
+char32_t withoutStroke(char32_t character)
+{
+    static const QHash<char32_t, char32_t> letters{
+        {U'Ł', U'L'}, {U'ł', U'l'}, {U'Đ', U'D'}, {U'đ', U'd'}, {U'Ħ', U'H'},
+        {U'ħ', U'h'}, {U'Ŧ', U'T'}, {U'ŧ', U't'}, {U'ı', U'i'},
+    };
+    return letters.value(character, character);
+}
+
+} // namespace
+
+QString nearestInWindows1252(const QString &text)
+{
+    const QHash<char32_t, char> &bytes = windows1252Bytes();
+    QString nearest;
+    for (const char32_t character : text.toUcs4()) {
+        const QString single = QString::fromUcs4(&character, 1);
+        if (bytes.contains(character)) {
+            nearest += single;
+            continue;
+        }
+        for (const char32_t part : single.normalized(QString::NormalizationForm_KD).toUcs4()) {
+            const char32_t letter = withoutStroke(part);
+            if (bytes.contains(letter))
+                nearest += QString::fromUcs4(&letter, 1);
+        }
+    }
+    return nearest;
+}
+
 QByteArray toWindows1252(const QString &text)
 {
-    const QHash<char16_t, char> &table = windows1252Bytes();
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar character : text)
-        bytes += table.value(character.unicode(), '?');
-    return bytes;
+    const QHash<char32_t, char> &bytes = windows1252Bytes();
+    QByteArray encoded;
+    for (const char32_t character : nearestInWindows1252(text).toUcs4())
+        encoded += bytes.value(character);
+    return encoded;
 }
 
 bool fitsWindows1252(QChar character)
@@ -63,6 +93,10 @@ QStringList charactersOutsideWindows1252(const QString &text)
             outside.append(shown);
     }
     return outside;
+}
+
+namespace {
+const QByteArray Utf8ByteOrderMark("\xEF\xBB\xBF");
 }
 
 TextEncoding detectEncoding(const QByteArray &bytes)

@@ -8,7 +8,12 @@ namespace platform {
 
 // The program's text files are single-byte Windows-1252 text.
 QString fromWindows1252(const QByteArray &bytes);
-// Characters the code page lacks are written as "?".
+// The text as the code page can hold it: a character it lacks becomes its
+// nearest letters, the letter without its marks (Ş becomes S, Ł L), and goes
+// when it has none (an emoji). Text the code page holds stays as it is.
+QString nearestInWindows1252(const QString &text);
+
+// The text in the code page, after nearestInWindows1252.
 QByteArray toWindows1252(const QString &text);
 // Whether the code page holds the character (as one byte).
 bool fitsWindows1252(QChar character);

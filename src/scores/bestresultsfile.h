@@ -20,7 +20,7 @@ public:
     static constexpr int LockWaitMilliseconds = 3000;
     static constexpr int StaleLockMilliseconds = 10000;
 
-    explicit BestResultsFile(const QString &path);
+    explicit BestResultsFile(const QString &path, int lockWaitMilliseconds = LockWaitMilliseconds);
 
     QString path() const { return m_path; }
     // A file that could not be read cleanly is copied here before it is
@@ -35,10 +35,12 @@ public:
     // Takes candidate into the stored table when currentScore beats one of
     // its rows (see enterBestResult). A missing file counts as a table of
     // empty rows and is created when the result enters. CannotSave: the
-    // file could not be read or replaced, or another copy of the program
-    // held the lock too long; the file is then as it was.
-    UpdateOutcome update(int currentScore, const BestResult &candidate) const;
+    // file could not be read or replaced, its backup could not be made, or
+    // the lock could not be taken; the file is then as it was, and
+    // failedFile, when given, names the file that failed.
+    UpdateOutcome update(int currentScore, const BestResult &candidate, QString *failedFile = nullptr) const;
 
 private:
     QString m_path;
+    int m_lockWaitMilliseconds;
 };

@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <qdrawutil.h>
 
 using platform::twipsRect;
 
@@ -20,6 +22,14 @@ namespace {
 using namespace design::colours;
 
 constexpr int StartupDelayMs = 3000;
+
+// The splash has the fixed dialog border of a window without a title bar.
+// Window managers give a splash no frame at all, so it draws its own: a
+// raised edge of three pixels around the client area.
+constexpr int DialogBorder = 3;
+const QColor BorderLight(0xFF, 0xFF, 0xFF);
+const QColor BorderDark(0x80, 0x80, 0x80);
+const QColor BorderShadow(0x40, 0x40, 0x40);
 
 const QString NamePromptTitle = QStringLiteral("JE NAAM IS ...");
 
@@ -31,13 +41,13 @@ FrmIntro::FrmIntro(QWidget *parent)
     setObjectName(QStringLiteral("frmIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
     design::setFill(this, Background);
-    setFixedSize(platform::twips(7950), platform::twips(5130));
+    setFixedSize(platform::twips(7950) + 2 * DialogBorder, platform::twips(5130) + 2 * DialogBorder);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     auto *frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("FrameIntro"));
-    frame->setGeometry(twipsRect(240, 120, 7440, 4770));
+    frame->setGeometry(twipsRect(240, 120, 7440, 4770).translated(DialogBorder, DialogBorder));
 
     using design::Label;
     new Label(QStringLiteral("Label1"), QStringLiteral("Vindrel"), twipsRect(3600, 240, 3600, 765), design::arial(32.25), Red,
@@ -86,6 +96,18 @@ void FrmIntro::startupStep()
 
     m_startupDone = true;
     close();
+}
+
+void FrmIntro::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPalette edge = palette();
+    edge.setColor(QPalette::Light, BorderLight);
+    edge.setColor(QPalette::Midlight, Background);
+    edge.setColor(QPalette::Dark, BorderDark);
+    edge.setColor(QPalette::Shadow, BorderShadow);
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), edge);
 }
 
 void FrmIntro::closeEvent(QCloseEvent *event)
