@@ -2,49 +2,7 @@
 
 #include "scores/resultranking.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
-#include <QThread>
-
-namespace {
-
-// The bytes of the file at path: empty when there is no such file, nothing
-// when it is there but cannot be read.
-std::optional<QByteArray> readWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-// QLockFile's own wait doubles its pause after every try, so in a few seconds
-// it looks only a handful of times; a copy of the program that saves again
-// and again could then keep the lock from us all that time. A short steady
-// pause gives both copies their turn.
-bool lockWithin(QLockFile &lock, int milliseconds)
-{
-    constexpr int Pause = 15;
-    const QDeadlineTimer deadline(milliseconds);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(Pause);
-    }
-    return true;
-}
-
-bool replaceFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-} // namespace
 
 BestResultsFile::BestResultsFile(const QString &path)
     : m_path(path)
@@ -69,8 +27,7 @@ ScoreFileContent BestResultsFile::read() const
 BestResultsFile::UpdateOutcome BestResultsFile::update(int currentScore, const BestResult &candidate) const
 {
     QLockFile lock(lockPath());
-    lock.setStaleLockTime(StaleLockMilliseconds);
-    if (!lockWithin(lock, LockWaitMilliseconds))
+    if (!lockWithin(lock))
         return UpdateOutcome::CannotSave;
 
     const std::optional<QByteArray> stored = readWholeFile(m_path);

@@ -4,6 +4,7 @@
 #include "platform/apppaths.h"
 #include "scores/scorefile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -44,6 +45,23 @@ inline QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A writer killed after creating a lock (its own, or the one that guards the
+// removal of a stale lock) but before writing its process number into it
+// leaves a nameless lock, which counts as left behind only once it is older
+// than the stale time. Lets that time pass at once, so that the next writer
+// goes on writing. False when a lock could not be aged.
+inline bool ageNamelessLocks(const QString &lockPath)
+{
+    for (const QString &path : {lockPath, lockPath + QStringLiteral(".rmlock")}) {
+        QFile lock(path);
+        if (lock.exists() && lock.size() == 0
+            && !(lock.open(QIODevice::ReadWrite)
+                 && lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime)))
+            return false;
+    }
+    return true;
 }
 
 // A fresh application folder with an empty Data folder, and fake services,

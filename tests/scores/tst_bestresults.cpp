@@ -280,18 +280,7 @@ void TestBestResults::killedWriterNeverLeavesATornFile()
         QCOMPARE(writer.state(), QProcess::Running);
         writer.kill();
         QVERIFY(writer.waitForFinished());
-        // A writer killed after creating a lock (its own, or the one that
-        // guards the removal of a stale lock) but before writing its process
-        // number into it leaves a nameless lock, which counts as left behind
-        // only once it is older than the stale time. Let that time pass at
-        // once, so the next rounds go on writing.
-        for (const QString &lockPath : {file.lockPath(), file.lockPath() + QStringLiteral(".rmlock")}) {
-            QFile lock(lockPath);
-            if (lock.exists() && lock.size() == 0) {
-                QVERIFY(lock.open(QIODevice::ReadWrite));
-                QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-            }
-        }
+        QVERIFY(ageNamelessLocks(file.lockPath()));
 
         const ScoreFileContent content = file.read();
         QVERIFY2(content.clean, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(describe(content).join(QLatin1Char('|')))));
