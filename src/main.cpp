@@ -1,3 +1,4 @@
+#include "progress/frmvoortgang.h"
 #include "screens/frmintro.h"
 
 #include <QApplication>
@@ -16,6 +17,13 @@ int main(int argc, char *argv[])
     if (qtDutch.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDutch);
+
+    // The grown-ups' progress window stands on its own, without the game.
+    if (QApplication::arguments().contains(QStringLiteral("--voortgang"))) {
+        FrmVoortgang progress;
+        progress.show();
+        return app.exec();
+    }
 
     // The program ends only through its goodbye screen.
     QApplication::setQuitOnLastWindowClosed(false);

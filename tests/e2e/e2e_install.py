@@ -30,7 +30,8 @@ INSTALLED_FILES = [
     "share/applications/vindrel.desktop",
     "share/icons/hicolor/scalable/apps/vindrel.svg",
 ]
-DESKTOP_ENTRY_LINES = ["Exec=vindrel", "Icon=vindrel", "Categories=Education;Languages;Game;Kids;"]
+DESKTOP_ENTRY_LINES = ["Exec=vindrel", "Icon=vindrel", "Categories=Education;Languages;Game;Kids;", "Actions=voortgang;",
+                       "Name=Voortgang bekijken", "Exec=vindrel --voortgang"]
 
 
 def check_files(prefix):
