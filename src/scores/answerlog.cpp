@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QHash>
+
 #include <array>
+#include <charconv>
 
 namespace {
 
@@ -57,23 +60,27 @@ void appendField(QByteArray &line, const QString &text)
     line += Quote;
 }
 
-// The fields of one line, unquoted. Nothing when the quoting is broken.
-std::optional<std::array<QByteArray, FieldCount>> splitLine(QByteArrayView line)
+using Fields = std::array<QByteArrayView, FieldCount>;
+
+// Splits a line into its fields. A quoted field is unquoted into its place in
+// scratch, which the views then point into. False when the line does not
+// hold exactly FieldCount fields or its quoting is broken.
+bool splitLine(QByteArrayView line, Fields &fields, std::array<QByteArray, FieldCount> &scratch)
 {
-    std::array<QByteArray, FieldCount> fields;
     int index = 0;
     qsizetype at = 0;
     const qsizetype end = line.size();
     while (true) {
         if (index == FieldCount)
-            return std::nullopt;
-        QByteArray &field = fields[index++];
+            return false;
         if (at < end && line[at] == Quote) {
+            QByteArray &field = scratch[index];
+            field.clear();
             ++at;
             while (true) {
                 const qsizetype quote = line.indexOf(Quote, at);
                 if (quote < 0)
-                    return std::nullopt;
+                    return false;
                 field += line.sliced(at, quote - at);
                 at = quote + 1;
                 if (at < end && line[at] == Quote) {
@@ -84,24 +91,44 @@ std::optional<std::array<QByteArray, FieldCount>> splitLine(QByteArrayView line)
                 break;
             }
             if (at < end && line[at] != Separator)
-                return std::nullopt;
+                return false;
+            fields[index++] = field;
         } else {
             qsizetype separator = line.indexOf(Separator, at);
             if (separator < 0)
                 separator = end;
-            field = line.sliced(at, separator - at).toByteArray();
+            const QByteArrayView field = line.sliced(at, separator - at);
             if (field.contains(Quote))
-                return std::nullopt;
+                return false;
+            fields[index++] = field;
             at = separator;
         }
         if (at == end)
             break;
         ++at; // the separator
     }
-    if (index != FieldCount)
-        return std::nullopt;
-    return fields;
+    return index == FieldCount;
 }
+
+// Hands out one shared text for each distinct field: a log holds a few names,
+// words and spelling points a hundred thousand times over.
+class TextPool
+{
+public:
+    QString text(QByteArrayView utf8)
+    {
+        // A key that borrows the bytes, so that finding a known text copies nothing.
+        const auto found = m_texts.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+        if (found != m_texts.cend())
+            return *found;
+        const QString text = QString::fromUtf8(utf8);
+        m_texts.insert(utf8.toByteArray(), text);
+        return text;
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};
 
 int digits(QByteArrayView text, qsizetype from, qsizetype count)
 {
@@ -184,37 +211,49 @@ QByteArray formatAnswerLine(const AnswerRecord &answer)
     return line;
 }
 
-std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line)
+namespace {
+
+std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line, TextPool &texts)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    const auto fields = splitLine(line);
-    if (!fields)
+    Fields fields;
+    std::array<QByteArray, FieldCount> scratch;
+    if (!splitLine(line, fields, scratch))
         return std::nullopt;
     AnswerRecord answer;
-    if (!parseMoment((*fields)[0], answer.date, answer.time))
+    if (!parseMoment(fields[0], answer.date, answer.time))
         return std::nullopt;
-    const QByteArray &level = (*fields)[2];
+    const QByteArrayView level = fields[2];
     if (level != Easy && level != Hard)
         return std::nullopt;
-    const auto outcome = outcomeOf((*fields)[6]);
+    const auto outcome = outcomeOf(fields[6]);
     if (!outcome)
         return std::nullopt;
-    bool secondsOk = false;
-    answer.seconds = (*fields)[7].toDouble(&secondsOk);
-    if (!secondsOk)
+    const QByteArrayView seconds = fields[7];
+    const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), answer.seconds);
+    if (error != std::errc() || end != seconds.data() + seconds.size())
         return std::nullopt;
-    answer.name = QString::fromUtf8((*fields)[1]);
+    answer.name = texts.text(fields[1]);
     answer.hard = level == Hard;
-    answer.word = QString::fromUtf8((*fields)[3]);
-    answer.spellingPoint = QString::fromUtf8((*fields)[4]);
-    answer.chosen = QString::fromUtf8((*fields)[5]);
+    answer.word = texts.text(fields[3]);
+    answer.spellingPoint = texts.text(fields[4]);
+    answer.chosen = texts.text(fields[5]);
     answer.outcome = *outcome;
     return answer;
 }
 
+} // namespace
+
+std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line)
+{
+    TextPool texts;
+    return parseAnswerLine(line, texts);
+}
+
 QList<AnswerRecord> parseAnswerLog(QByteArrayView bytes)
 {
+    TextPool texts;
     QList<AnswerRecord> answers;
     answers.reserve(bytes.count('\n'));
     qsizetype at = 0;
@@ -222,13 +261,12 @@ QList<AnswerRecord> parseAnswerLog(QByteArrayView bytes)
         const qsizetype lineEnd = bytes.indexOf('\n', at);
         if (lineEnd < 0)
             break;
-        if (auto answer = parseAnswerLine(bytes.sliced(at, lineEnd - at)))
+        if (auto answer = parseAnswerLine(bytes.sliced(at, lineEnd - at), texts))
             answers.append(std::move(*answer));
         at = lineEnd + 1;
     }
     return answers;
 }
-
 AnswerLog::AnswerLog(const QString &path)
     : m_path(path)
 {
