@@ -25,7 +25,8 @@ const QString NameCaption = QStringLiteral("Naam:");
 const QString DeleteCaption = QStringLiteral("Geschiedenis wissen...");
 const QString PointChartTitle = QStringLiteral("Juist per spellingpunt (laatste %1 antwoorden per punt)");
 // The share stands under the bar too: a bar of nothing right cannot be seen.
-const QString PointLabel = QStringLiteral("%1\n%2 % van %3");
+// Axis labels are rich text.
+const QString PointLabel = QStringLiteral("%1<br>%2 % van %3");
 const QString NoSpellingPoint = QStringLiteral("zonder spellingpunt");
 const QString WeekChartTitle = QStringLiteral("Juist per week");
 const QString WeekLabel = QStringLiteral("week %1");
@@ -183,7 +184,7 @@ void FrmVoortgang::showPointChart(const QString &name)
     for (qsizetype i = 0; i < points.size(); ++i) {
         const ProgressModel::PointShare &point = points.at(i);
         const QString pointName = point.spellingPoint.isEmpty() ? NoSpellingPoint : point.spellingPoint;
-        labels << PointLabel.arg(pointName).arg(qRound(point.share() * PercentFull)).arg(point.answers);
+        labels << PointLabel.arg(pointName.toHtmlEscaped()).arg(qRound(point.share() * PercentFull)).arg(point.answers);
         auto *set = new QBarSet(pointName);
         for (qsizetype column = 0; column < points.size(); ++column)
             set->append(column == i ? point.share() * PercentFull : 0.0);

@@ -47,7 +47,7 @@ Bars barsOf(const FrmVoortgang &window)
         double value = 0;
         int hue = -1;
         for (QBarSet *set : series->barSets()) {
-            if (set->at(column) > 0 || set->label() == labels.at(column).section(QLatin1Char('\n'), 0, 0)) {
+            if (set->at(column) > 0 || set->label() == labels.at(column).section(QStringLiteral("<br>"), 0, 0)) {
                 value += set->at(column);
                 hue = set->color().hsvHue();
             }
@@ -128,7 +128,7 @@ void TestFrmVoortgang::showsTheChildWhoPlayedLast()
     const FrmVoortgang window(fixtureLog());
     QCOMPARE(control<QComboBox>(window, "cboNaam")->count(), 2);
     QCOMPARE(window.chosenName(), Anna);
-    QCOMPARE(barsOf(window).values, QStringList({"ei/ij\n67 % van 3: 66.7"}));
+    QCOMPARE(barsOf(window).values, QStringList({"ei/ij<br>67 % van 3: 66.7"}));
 }
 
 void TestFrmVoortgang::chartsForAChild_data()
@@ -139,11 +139,11 @@ void TestFrmVoortgang::chartsForAChild_data()
     QTest::addColumn<QStringList>("weeks");
 
     QTest::newRow("Daan") << Daan
-                          << QStringList{"zonder spellingpunt\n100 % van 2: 100.0", "aa/a\n25 % van 4: 25.0", "ei/ij\n75 % van 20: 75.0"}
+                          << QStringList{"zonder spellingpunt<br>100 % van 2: 100.0", "aa/a<br>25 % van 4: 25.0", "ei/ij<br>75 % van 20: 75.0"}
                           << QStringList{"wijn – 6 van de 6 keer fout", "maan – 1 van de 1 keer fout", "taart – 1 van de 1 keer fout",
                                          "kaas – 1 van de 2 keer fout", "mei – 1 van de 6 keer fout"}
                           << QStringList{"week 51: 64.3", "week 53: 70.0", "week 1: 50.0"};
-    QTest::newRow("Anna") << Anna << QStringList{"ei/ij\n67 % van 3: 66.7"} << QStringList{"bijl – 1 van de 1 keer fout"}
+    QTest::newRow("Anna") << Anna << QStringList{"ei/ij<br>67 % van 3: 66.7"} << QStringList{"bijl – 1 van de 1 keer fout"}
                           << QStringList{"week 53: 50.0", "week 1: 100.0"};
 }
 
