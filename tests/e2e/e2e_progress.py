@@ -6,8 +6,8 @@ different spelling points wrong. Every exercise picture is a plain square
 whose colour tells both the right letter group (red, green or blue) and the
 spelling point (its brightness), so that the test knows what it answers. The
 test checks the answer log line by line, then opens `vindrel --voortgang`,
-which must show the child who played last, and takes a screenshot of it for
-each child (--screenshot).
+chooses each child in turn and, with --screenshot, takes a picture of the
+window for each.
 """
 
 import argparse
@@ -15,6 +15,7 @@ import csv
 import os
 import subprocess
 import sys
+import time
 
 from desktop import MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, YELLOW, Failure, Screen, centre, find_main_window, near, \
     program_environment, run_test, started
@@ -157,13 +158,11 @@ def look_at_progress(folder, work, screen, children, screenshot):
     with started([os.path.join(folder, "vindrel"), "--voortgang"], folder, env) as program:
         window = screen.wait_for_window(PROGRESS_TITLE)
         shots = []
-        # The child who played last comes first; then the other.
         for child in reversed(children):
             choose_child(screen, window, child.name)
-            screen.wait_for("the charts to settle", lambda: True)
             if screenshot:
                 shot = "%s-%s.png" % (os.path.splitext(screenshot)[0], child.name)
-                subprocess.run(["sleep", "1"], check=True)
+                time.sleep(1)  # the charts are drawn after the choice
                 screen.run("import", "-window", window[0], shot)
                 shots.append(shot)
         program.terminate()
