@@ -144,6 +144,7 @@ echo "Benchmark programs"
 help_ticks=$(run_bench help/bench_help env QT_QPA_PLATFORM=offscreen)
 audio_latency=$(run_bench bench_audio env)
 engine=$(run_bench bench_engine env)
+progress=$(run_bench bench_progress env QT_QPA_PLATFORM=offscreen)
 
 cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
@@ -199,6 +200,12 @@ $audio_latency
 
 \`\`\`
 $engine
+\`\`\`
+
+## Answer log and progress window (bench_progress)
+
+\`\`\`
+$progress
 \`\`\`
 EOF
 echo "Wrote $results"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scores/lockedfile.h"
 #include "scores/scorefile.h"
 
 #include <QString>
@@ -13,12 +14,8 @@ class BestResultsFile
 public:
     enum class UpdateOutcome { Unchanged, Saved, CannotSave };
 
-    // How long an update waits for another copy of the program to finish
-    // its own, and after how long a lock that was never released counts as
-    // left behind. An update takes milliseconds, and a player's click must
-    // not hang behind a lock for long.
-    static constexpr int LockWaitMilliseconds = 3000;
-    static constexpr int StaleLockMilliseconds = 10000;
+    static constexpr int LockWaitMilliseconds = ::LockWaitMilliseconds;
+    static constexpr int StaleLockMilliseconds = ::StaleLockMilliseconds;
 
     explicit BestResultsFile(const QString &path, int lockWaitMilliseconds = LockWaitMilliseconds);
 

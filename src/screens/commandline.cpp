@@ -17,9 +17,11 @@ const OptionText CheckOption{{QStringLiteral("controleer"), QStringLiteral("chec
 const OptionText RewriteOption{{QStringLiteral("herschrijf"), QStringLiteral("fix")},
                                "Schrijf de lijsten eerst om naar Windows-1252 met CR LF; het origineel blijft bewaard als "
                                "BESTAND.bak."};
+const OptionText ProgressOption{{QStringLiteral("voortgang"), QStringLiteral("progress")},
+                                "Toon per kind welke spellingpunten het al kent en welke woorden het vaak fout schrijft."};
 const OptionText HelpOption{{QStringLiteral("h"), QStringLiteral("help")}, "Toon deze uitleg."};
 const OptionText VersionOption{{QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("versie")}, "Toon het versienummer."};
-const OptionText *const Options[] = {&CheckOption, &RewriteOption, &HelpOption, &VersionOption};
+const OptionText *const Options[] = {&CheckOption, &RewriteOption, &ProgressOption, &HelpOption, &VersionOption};
 
 QString mistake(const QString &what)
 {
@@ -61,6 +63,8 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
         result.mode = CommandLine::Mode::Help;
     } else if (parser.isSet(VersionOption.names.first())) {
         result.mode = CommandLine::Mode::Version;
+    } else if (parser.isSet(ProgressOption.names.first()) && !check && result.files.isEmpty()) {
+        result.mode = CommandLine::Mode::Progress;
     } else if (!check && !result.files.isEmpty()) {
         result.mode = CommandLine::Mode::Mistake;
         result.message = mistake(QStringLiteral("bestanden horen bij --controleer."));
@@ -75,7 +79,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
 
 QString commandLineHelp()
 {
-    QString text = QStringLiteral("Gebruik: vindrel [--controleer [--herschrijf] BESTAND...]\n\n"
+    QString text = QStringLiteral("Gebruik: vindrel [--controleer [--herschrijf] BESTAND... | --voortgang]\n\n"
                                   "Zonder opties start Vindrel, het spel.\n\n"
                                   "Opties:\n");
     for (const OptionText *option : Options)

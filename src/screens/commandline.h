@@ -11,6 +11,7 @@ struct CommandLine
         Play,
         Check,         // check the files and print the report
         CheckInWindow, // ask for the files and show the report in a window
+        Progress,      // the grown-ups' window with each child's progress
         Help,
         Version,
         Mistake, // the command line cannot be followed: message says why

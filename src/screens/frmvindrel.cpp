@@ -332,6 +332,7 @@ bool FrmVindrel::LoadExercise(const ExerciseFile::Loaded &loaded)
         std::fprintf(stderr, "vindrel: picture %s is missing or unreadable\n", qPrintable(picture));
     m_exercisePicture->setPixmap(pixmap);
     m_series.setExercise(exercise.word, exercise.rightChoice);
+    m_answerLog.exerciseShown(exercise, m_settings->hard());
     m_gappedWord->setCaption(exercise.gappedWord);
     for (int i = 0; i < 3; ++i)
         m_choices[i]->setCaption(exercise.choices[i]);
@@ -357,6 +358,7 @@ void FrmVindrel::CheckAnswer()
     m_check->setEnabled(false);
 
     const bool right = m_series.judge();
+    m_answerLog.answerJudged(PlayerName, m_series.choice(), m_series.secondsLeft() <= 0, right);
     showCounts();
     showScore();
     m_face->copyFrom(right ? *m_happyFace : *m_sadFace);

@@ -2,6 +2,7 @@
 
 #include "exercise/exercisefile.h"
 #include "exercise/series.h"
+#include "scores/answerrecorder.h"
 #include "screens/marquee.h"
 
 #include <QByteArray>
@@ -91,6 +92,7 @@ private:
     QByteArray m_wrongSound;
     bool m_leaving = false;
     QList<QPointer<FrmHelp>> m_helpWindows;
+    AnswerRecorder m_answerLog;
 
     platform::Timer *m_titleTimer = nullptr;
     platform::Timer *m_countdownTimer = nullptr;

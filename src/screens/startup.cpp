@@ -2,6 +2,7 @@
 
 #include "exercise/wordlistchecker.h"
 #include "exercise/wordlistrewrite.h"
+#include "progress/frmvoortgang.h"
 #include "platform/apppaths.h"
 #include "screens/commandline.h"
 #include "screens/frmcontrole.h"
@@ -95,6 +96,18 @@ int checkInWindow(int argc, char *argv[])
     return app.exec();
 }
 
+// The grown-ups' window stands on its own, without the game.
+int showProgress(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTranslator dutch;
+    installDutchQtTexts(dutch);
+
+    FrmVoortgang progress;
+    progress.show();
+    return app.exec();
+}
+
 int play(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -135,6 +148,8 @@ int startVindrel(int argc, char *argv[])
         return checkInTerminal(argc, argv, commandLine);
     case CommandLine::Mode::CheckInWindow:
         return checkInWindow(argc, argv);
+    case CommandLine::Mode::Progress:
+        return showProgress(argc, argv);
     case CommandLine::Mode::Play:
         break;
     }

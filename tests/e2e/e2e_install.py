@@ -35,7 +35,9 @@ INSTALLED_FILES = [
     "share/man/man6/vindrel.6.gz",
     "share/doc/vindrel/copyright",
 ]
-DESKTOP_ENTRY_LINES = ["Exec=vindrel", "Icon=vindrel", "Categories=Education;Languages;Game;KidsGame;"]
+DESKTOP_ENTRY_LINES = ["Exec=vindrel", "Icon=vindrel", "Categories=Education;Languages;Game;KidsGame;",
+                       "Actions=woordenlijst-controleren;voortgang;", "Name=Woordenlijst controleren",
+                       "Exec=vindrel --controleer", "Name=Voortgang bekijken", "Exec=vindrel --voortgang"]
 
 
 def check_files(prefix, launcher):

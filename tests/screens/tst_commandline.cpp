@@ -49,6 +49,8 @@ private slots:
         QTest::newRow("--fix alone checks too")
             << QStringList{QStringLiteral("--fix"), QStringLiteral("a.txt")} << Mode::Check << fromStartFolder({QStringLiteral("a.txt")})
             << true << QString();
+        QTest::newRow("--voortgang") << QStringList{QStringLiteral("--voortgang")} << Mode::Progress << none << false << QString();
+        QTest::newRow("--progress") << QStringList{QStringLiteral("--progress")} << Mode::Progress << none << false << QString();
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << Mode::Help << none << false << QString();
         QTest::newRow("-h beside a check") << QStringList{QStringLiteral("--check"), QStringLiteral("-h")} << Mode::Help << none
                                            << false << QString();
@@ -82,7 +84,7 @@ private slots:
     void helpNamesEveryOption()
     {
         const QString help = commandLineHelp();
-        for (const char *option : {"--controleer, --check", "--herschrijf, --fix", "-h, --help", "-v, --version, --versie"})
+        for (const char *option : {"--controleer, --check", "--herschrijf, --fix", "--voortgang, --progress", "-h, --help", "-v, --version, --versie"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.startsWith(QStringLiteral("Gebruik: vindrel")));
     }

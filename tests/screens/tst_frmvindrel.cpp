@@ -2,6 +2,7 @@
 
 #include "audio/frmmuziek.h"
 #include "help/frmhelp.h"
+#include "scores/answerlog.h"
 #include "scores/bestresultsfile.h"
 #include "scores/frmscores.h"
 #include "platform/designwidgets.h"
@@ -476,6 +477,57 @@ private Q_SLOTS:
         QCOMPARE(caption(*window, "lblTijd2"), QStringLiteral("seconden over"));
         fixture->services.clock.advance(10000);
         QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("2"));
+    }
+
+    void everyJudgedAnswerIsLogged()
+    {
+        QByteArray exercises;
+        for (int n = 1; n <= 75; ++n) {
+            exercises += QStringLiteral("\\Beeld\\prent.gif|woord%1|w..d%1|aa|ee|oo|%2|punt%1\r\n")
+                             .arg(n).arg(WindowFixture::rightGroupOfLine(n)).toLatin1();
+        }
+        fixture->writeFile(QStringLiteral("Data/vindrel.txt"), exercises);
+        const AnswerLog log(platform::answerLogPath());
+        QFile::remove(log.path());
+        PlayerName = QStringLiteral("Anna, \"Annie\"");
+        const QString groups[] = {QStringLiteral("aa"), QStringLiteral("ee"), QStringLiteral("oo")};
+        const auto rightGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) - 1]; };
+        const auto wrongGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) % 3]; };
+
+        start();
+        QStringList expected;
+        const auto expect = [&](const QString &chosen, const char *outcome, const char *seconds) {
+            expected << QStringLiteral("woord%1|punt%1|%2|%3|%4").arg(currentLine()).arg(chosen, QLatin1String(outcome), QLatin1String(seconds));
+        };
+        fixture->services.clock.advance(2500);
+        expect(rightGroup(), "goed", "2.5");
+        chooseRight();
+        confirm();
+        next();
+        fixture->services.clock.advance(1000);
+        expect(wrongGroup(), "fout", "1.0");
+        chooseWrong();
+        confirm();
+        next();
+        expect(QString(), "fout", "0.0");
+        confirm();
+        next();
+        expect(QString(), "tijd om", "10.0");
+        chooseRight();
+        fixture->services.clock.advance(10000);
+        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+
+        const QStringList outcomeNames = {QStringLiteral("goed"), QStringLiteral("fout"), QStringLiteral("tijd om")};
+        QStringList logged;
+        for (const AnswerRecord &answer : log.read()) {
+            QCOMPARE(answer.name, PlayerName);
+            QVERIFY(!answer.hard);
+            QCOMPARE(answer.date, QDate(2026, 12, 14));
+            logged << QStringLiteral("%1|%2|%3|%4|%5").arg(answer.word, answer.spellingPoint, answer.chosen,
+                                                          outcomeNames.value(int(answer.outcome)),
+                                                          QString::number(answer.seconds, 'f', 1));
+        }
+        QCOMPARE(logged, expected);
     }
 
     void countdownGoesOnWhileTheWindowIsHidden()
