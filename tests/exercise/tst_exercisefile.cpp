@@ -105,11 +105,13 @@ private Q_SLOTS:
         // "2 " is not "2": no choice ever equals it.
         QCOMPARE(eight->rightChoice, QStringLiteral("2 "));
         QVERIFY(!eight->rightChoiceNumber());
+        QCOMPARE(eight->spellingPoint, QStringLiteral("extra"));
 
         const auto empties = parseExerciseLine(QStringLiteral("||||||3"));
         QVERIFY(empties);
         QCOMPARE(empties->word, QString());
         QCOMPARE(empties->rightChoiceNumber(), 3);
+        QCOMPARE(empties->spellingPoint, QString());
 
         QVERIFY(!parseExerciseLine(QStringLiteral("a|b|c|d|e|f")));
     }
