@@ -162,6 +162,7 @@ private slots:
     void spellingPoints_data();
     void spellingPoints();
     void wordsDifferBetweenFiles();
+    void helpNamesEverySpellingPoint();
     void helpText();
     void helpLineFits_data();
     void helpLineFits();
@@ -312,6 +313,15 @@ void TstContent::wordsDifferBetweenFiles()
         easy.insert(exercise.word);
     for (const ExerciseLine &exercise : readExercises(ExerciseFiles.at(1)))
         QVERIFY2(!easy.contains(exercise.word), qPrintable(exercise.word));
+}
+
+void TstContent::helpNamesEverySpellingPoint()
+{
+    const QString help = readLines(DataFolder + QStringLiteral("/Help.txt")).join(QLatin1Char('\n'));
+    for (const QString &fileName : ExerciseFiles) {
+        for (const ExerciseLine &exercise : readExercises(fileName))
+            QVERIFY2(help.contains(exercise.spellingPoint + QLatin1Char(':')), qPrintable(exercise.spellingPoint));
+    }
 }
 
 void TstContent::helpText()
