@@ -10,6 +10,20 @@ namespace platform {
 QString fromWindows1252(const QByteArray &bytes);
 // Characters the code page lacks are written as "?".
 QByteArray toWindows1252(const QString &text);
+// Whether the code page holds the character (as one byte).
+bool fitsWindows1252(QChar character);
+// The characters of text that the code page lacks, each once, in the order
+// they first appear.
+QStringList charactersOutsideWindows1252(const QString &text);
+
+// How a text file's bytes are read. Teachers write their own exercise files
+// with whatever editor they have, and today's editors save UTF-8: text that
+// starts with UTF-8's byte-order mark, or whose bytes above 127 all form valid
+// UTF-8 sequences, is almost surely not Windows-1252.
+enum class TextEncoding { Ascii, Windows1252, Utf8, Utf8WithByteOrderMark };
+TextEncoding detectEncoding(const QByteArray &bytes);
+// The text in the encoding detectEncoding() finds, without a byte-order mark.
+QString decodeText(const QByteArray &bytes);
 
 // Splits text into lines at CR LF, a lone CR or a lone LF. The line ends are
 // not part of the lines, and text ending in a line end has no empty last line.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/designfont.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -25,7 +27,6 @@ inline const QColor Navy(0x00, 0x00, 0x80);
 inline const QColor PaleYellow(0xFF, 0xFF, 0xC0);
 } // namespace colours
 
-QFont arial(qreal points, bool bold = true);
 void setTextColour(QWidget *widget, const QColor &colour);
 void setFill(QWidget *widget, const QColor &colour);
 

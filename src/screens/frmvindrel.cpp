@@ -3,6 +3,7 @@
 #include "audio/frmmuziek.h"
 #include "audio/geluid.h"
 #include "audio/musicpanel.h"
+#include "exercise/exerciselayout.h"
 #include "help/frmhelp.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -40,8 +41,6 @@ const QColor OvalFills[3] = {QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xFF, 0xC0),
 // The frame lines take the window system's title-bar text colour: white in the standard scheme.
 const QColor FrameLineColour(0xFF, 0xFF, 0xFF);
 
-constexpr qreal ChoiceNormalPoints = 28;
-constexpr qreal ChoiceChosenPoints = 36;
 constexpr int TitleIntervalMs = 600;
 constexpr int CountdownIntervalMs = 1000;
 
@@ -128,7 +127,7 @@ void FrmVindrel::createControls()
 {
     using design::Label;
 
-    m_bigPicture = new design::Picture(QStringLiteral("img01"), twipsRect(5760, 480, 6135, 6735), this);
+    m_bigPicture = new design::Picture(QStringLiteral("img01"), exerciselayout::BigPictureBox, this);
 
     new design::Shape(QStringLiteral("shp1"), design::Shape::Rectangle, twipsRect(360, 7440, 5175, 855), PaleYellow, Qt::black, 1,
                       this);
@@ -147,8 +146,8 @@ void FrmVindrel::createControls()
                               Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
     m_instruction2 = new Label(QStringLiteral("lblOpdracht2"), Instruction2Text, twipsRect(360, 720, 4890, 360),
                                design::arial(15.75), Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_gappedWord = new Label(QStringLiteral("lblWoord"), QStringLiteral("mmmmmmmm"), twipsRect(1560, 1200, 2520, 435),
-                             design::arial(18), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
+    m_gappedWord = new Label(QStringLiteral("lblWoord"), QStringLiteral("mmmmmmmm"), exerciselayout::GappedWordBox,
+                             design::arial(exerciselayout::WordPoints), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
     m_exercisePicture = new design::Picture(QStringLiteral("imgBeeld"), twipsRect(1800, 1680, 2055, 2055), this);
     m_start = new design::Button(QStringLiteral("cmdStarten"), QStringLiteral("Starten"), twipsRect(2040, 2400, 1575, 735),
                                  design::arial(18), Yellow, this);
@@ -156,12 +155,11 @@ void FrmVindrel::createControls()
     const char *ovalNames[3] = {"shpKnop1", "shpKnop2", "shpKnop3"};
     const char *choiceNames[3] = {"lblKeuze1", "lblKeuze2", "lblKeuze3"};
     const char *placeholders[3] = {"dd", "sj", "pk"};
-    const int choiceLefts[3] = {600, 2280, 3960};
     for (int i = 0; i < 3; ++i) {
-        const QRect box = twipsRect(choiceLefts[i], 3840, 1335, 855);
+        const QRect box = exerciselayout::ChoiceBoxes[i];
         m_ovals[i] = new design::Shape(QLatin1String(ovalNames[i]), design::Shape::Oval, box, OvalFills[i], DarkBlue, 5, this);
-        m_choices[i] = new Label(QLatin1String(choiceNames[i]), QLatin1String(placeholders[i]), box, design::arial(27.75), DarkRed,
-                                 this, Qt::AlignCenter);
+        m_choices[i] = new Label(QLatin1String(choiceNames[i]), QLatin1String(placeholders[i]), box,
+                                 design::arial(exerciselayout::ChoiceDesignPoints), DarkRed, this, Qt::AlignCenter);
         m_choices[i]->setCursor(Qt::PointingHandCursor);
     }
 
@@ -189,8 +187,8 @@ void FrmVindrel::createControls()
 
     m_answerCaption = new Label(QStringLiteral("lblAntwoord"), QStringLiteral("Het juiste antwoord is :"),
                                 twipsRect(1200, 6480, 3735, 375), design::arial(15.75), Navy, this);
-    m_wholeWord = new Label(QStringLiteral("lblWoord2"), QStringLiteral("mmmm"), twipsRect(1200, 6840, 3420, 435), design::arial(18),
-                            DarkRed, this, Qt::AlignHCenter | Qt::AlignTop);
+    m_wholeWord = new Label(QStringLiteral("lblWoord2"), QStringLiteral("mmmm"), exerciselayout::WholeWordBox,
+                            design::arial(exerciselayout::WordPoints), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop);
     m_check = new design::Button(QStringLiteral("cmdJuist"), QStringLiteral("Juist ?"), twipsRect(2040, 6480, 1575, 735),
                                  design::arial(18), Yellow, this);
 
@@ -345,7 +343,7 @@ void FrmVindrel::ResetChoiceHighlight()
 {
     for (design::Label *choice : m_choices) {
         design::setTextColour(choice, DarkRed);
-        choice->setFont(design::arial(ChoiceNormalPoints));
+        choice->setFont(design::arial(exerciselayout::ChoiceNormalPoints));
     }
 }
 
@@ -399,7 +397,7 @@ void FrmVindrel::chooseGroup(int group)
     ResetChoiceHighlight();
     design::Label *chosen = m_choices[group - 1];
     design::setTextColour(chosen, DarkBlue);
-    chosen->setFont(design::arial(ChoiceChosenPoints));
+    chosen->setFont(design::arial(exerciselayout::ChoiceChosenPoints));
     m_series.choose(group);
 }
 

@@ -129,6 +129,36 @@ private Q_SLOTS:
         QCOMPARE(loaded.exercise->word, QStringLiteral("co\u00EB\u20AC"));
     }
 
+    // A list saved by a modern editor reads as it was written; everything
+    // else stays Windows-1252.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("fileStart");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("Windows-1252") << QByteArray() << QByteArray("zee\xEBn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("UTF-8") << QByteArray() << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("UTF-8 with its byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("UTF-8 beside a Windows-1252 byte")
+            << QByteArray("caf\xE9") << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00C3\u00ABn");
+        QTest::newRow("ASCII") << QByteArray() << QByteArray("zeeen") << QStringLiteral("zeeen");
+    }
+
+    void encodings()
+    {
+        QFETCH(QByteArray, fileStart);
+        QFETCH(QByteArray, word);
+        QFETCH(QString, read);
+
+        QTemporaryDir dir;
+        ExerciseFile exercises;
+        exercises.start(writeBytes(dir, fileStart + "\n2\n3\nb|" + word + "|x|a|b|c|1\n"), 0.0);
+        const ExerciseFile::Loaded loaded = exercises.loadNext();
+        QVERIFY(loaded.exercise);
+        QCOMPARE(loaded.exercise->word, read);
+    }
+
     void badData_data()
     {
         QTest::addColumn<QByteArray>("bytes");
