@@ -40,7 +40,8 @@ def read_word_list(path):
 
 def findings(exercise, word_lists):
     """(word, where found) for each wrong group that makes a known word."""
-    icon_words = set(exercise.picture.partition(":")[2].lower().split("-"))
+    icon_words = {word for source in exercise.picture.split(make_exercises.PICTURE_JOIN)
+                  for word in source.partition(":")[2].lower().split("-")}
     for group in exercise.wrong:
         made = exercise.filled(group).lower()
         found = [name for name, words in word_lists.items() if made in words]

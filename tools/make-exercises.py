@@ -10,7 +10,7 @@ The table tools/exercises.tsv holds one word a line (tab separated):
 file ("easy" goes to data/Data/vindrel.txt, "hard" to data/Data/vindrel2.txt),
 the word, the word with its gap "..", the right letter group, two wrong letter
 groups, the spelling point (written as the eighth field of the line), the
-picture as icon set and icon name, whether the word is played or spare, and
+picture as icon set and icon name (two icons joined by "+" stand side by side), whether the word is played or spare, and
 the distractor words tools/check-distractors.py finds that a person accepted.
 The program itself never needs this tool.
 
@@ -46,6 +46,7 @@ from pathlib import Path
 GAP = ".."
 LINES_READ = 75
 PICTURE_SIZE = 300
+PICTURE_JOIN = "+"
 WINDOW_GREY = "#E0E0E0"
 OUTPUT_FILES = {"easy": "vindrel.txt", "hard": "vindrel2.txt"}
 ICON_SETS = {
@@ -171,7 +172,8 @@ def load_icon_sets(icons_root):
     return sets
 
 
-def icon_svg(sets, source):
+def icon_body(sets, source):
+    """The icon's viewBox and drawing, as one nested <svg> to place."""
     set_name, _, icon_name = source.partition(":")
     if set_name not in sets:
         fail(f"unknown icon set in {source!r}")
@@ -181,8 +183,19 @@ def icon_svg(sets, source):
         fail(f"{source!r} is not in the icon set")
     left, top = icon.get("left", data.get("left", 0)), icon.get("top", data.get("top", 0))
     width, height = icon.get("width", data.get("width", 16)), icon.get("height", data.get("height", 16))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{left} {top} {width} {height}" '
-            f'width="{PICTURE_SIZE}" height="{PICTURE_SIZE}">{icon["body"]}</svg>')
+    return f'viewBox="{left} {top} {width} {height}">{icon["body"]}</svg>'
+
+
+def icon_svg(sets, picture):
+    """One icon fills the square; icons joined by "+" share it side by side,
+    for a word no single icon names (a cold face beside a snowflake)."""
+    sources = picture.split(PICTURE_JOIN)
+    side = PICTURE_SIZE / len(sources)
+    top = (PICTURE_SIZE - side) / 2
+    parts = "".join(f'<svg x="{i * side}" y="{top}" width="{side}" height="{side}" {icon_body(sets, source)}'
+                    for i, source in enumerate(sources))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {PICTURE_SIZE} {PICTURE_SIZE}" '
+            f'width="{PICTURE_SIZE}" height="{PICTURE_SIZE}">{parts}</svg>')
 
 
 def render_picture(svg, target, scratch):
