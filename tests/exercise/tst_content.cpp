@@ -107,7 +107,7 @@ struct Contrast
     int rightSpelling;   // which of them the right group spells
 };
 
-// "aa/a", "d/t einde", "g/ch/k": every spelling named before the first space
+// "aa/a", "d/t aan het eind", "g/ch/k": every spelling named before the first space
 // stands in a group, in the same place around the same letters (krab offers
 // "ab", "ap" and "aab").
 Contrast slashContrast(const ExerciseLine &exercise, const QString &name)
