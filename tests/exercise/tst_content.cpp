@@ -25,7 +25,9 @@ constexpr int LinesRead = ExerciseFile::LastLine;
 constexpr int MinimumPictureSide = 274; // twice the picture frame on the main window
 constexpr int HelpAreaWidth = 561;      // the help window's scroll area, in pixels
 constexpr int MinimumHelpLines = 40;
-constexpr int MaximumHelpLines = 120;
+// A help window only offers "Sluiten" once the whole text has risen past,
+// about two seconds a line: the parents' and teachers' sections fit, no more.
+constexpr int MaximumHelpLines = 150;
 
 QByteArray fileBytes(const QString &path)
 {
