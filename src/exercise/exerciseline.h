@@ -14,7 +14,7 @@ struct ExerciseLine
     QString gappedWord;               // field 2, the word with its gap
     std::array<QString, 3> choices;   // fields 3 to 5, the three letter groups
     QString rightChoice;              // field 6, "1", "2" or "3"
-    QString spellingPoint;            // field 7, what the exercise teaches ("aa/a", "d/t einde"); empty in older files
+    QString spellingPoint;            // field 7, what the exercise teaches ("aa/a", "d/t aan het eind"); empty in older files
 
     // The right choice as 1, 2 or 3; nothing when field 6 is anything else.
     std::optional<int> rightChoiceNumber() const;
