@@ -27,9 +27,9 @@ WORD_LISTS = {
     "en": Path("/usr/share/dict/british-english"),
 }
 
-spec = importlib.util.spec_from_file_location("make_exercises", HERE / "make-exercises.py")
-make_exercises = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(make_exercises)
+module_source = importlib.util.spec_from_file_location("make_exercises", HERE / "make-exercises.py")
+make_exercises = importlib.util.module_from_spec(module_source)
+module_source.loader.exec_module(make_exercises)
 
 
 def read_word_list(path):

@@ -53,13 +53,21 @@ QColor shareColour(double share)
     return QColor::fromHsvF(float(share * Green), 0.75f, 0.85f);
 }
 
-QValueAxis *percentAxis()
+// Puts the series on the chart with one labelled category per column below
+// and the share right, in per cent, at the side.
+void addWithAxes(QChart *chart, QAbstractSeries *series, const QStringList &columnLabels)
 {
-    auto *axis = new QValueAxis;
-    axis->setRange(0, PercentFull);
-    axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setTitleText(ShareAxisTitle);
-    return axis;
+    chart->addSeries(series);
+    auto *categories = new QBarCategoryAxis;
+    categories->append(columnLabels);
+    chart->addAxis(categories, Qt::AlignBottom);
+    series->attachAxis(categories);
+    auto *share = new QValueAxis;
+    share->setRange(0, PercentFull);
+    share->setLabelFormat(QStringLiteral("%d"));
+    share->setTitleText(ShareAxisTitle);
+    chart->addAxis(share, Qt::AlignLeft);
+    series->attachAxis(share);
 }
 
 QChart *replaceChart(QChartView *view, const QString &title)
@@ -192,14 +200,7 @@ void FrmVoortgang::showPointChart(const QString &name)
         set->setBorderColor(shareColour(point.share()).darker());
         series->append(set);
     }
-    chart->addSeries(series);
-    auto *categories = new QBarCategoryAxis;
-    categories->append(labels);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    QValueAxis *values = percentAxis();
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
+    addWithAxes(chart, series, labels);
 }
 
 void FrmVoortgang::showWeekChart(const QString &name)
@@ -213,14 +214,7 @@ void FrmVoortgang::showWeekChart(const QString &name)
         labels << WeekLabel.arg(weeks.at(i).week);
         series->append(double(i), weeks.at(i).share() * PercentFull);
     }
-    chart->addSeries(series);
-    auto *categories = new QBarCategoryAxis;
-    categories->append(labels);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    QValueAxis *values = percentAxis();
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
+    addWithAxes(chart, series, labels);
 }
 
 void FrmVoortgang::showWeakWords(const QString &name)
