@@ -1,9 +1,12 @@
+#include "platform/designzoom.h"
 #include "screens/frmintro.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +19,13 @@ int main(int argc, char *argv[])
     if (qtDutch.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDutch);
+
+    const design::DesignZoom::Option zoom = design::DesignZoom::fromArguments(QApplication::arguments());
+    if (!zoom.problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(zoom.problem));
+        return 2;
+    }
+    design::DesignZoom::fix(zoom.factor);
 
     // The program ends only through its goodbye screen.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/zoomedlayout.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +18,7 @@ QString WidgetDialogs::askText(QWidget *parent, const QString &title, const QStr
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setObjectName(QStringLiteral("nameInputBox"));
+    design::zoomDialogFont(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
@@ -28,6 +31,7 @@ bool WidgetDialogs::askYesNo(QWidget *parent, const QString &title, const QStrin
     box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setWindowModality(Qt::ApplicationModal);
+    design::zoomDialogFont(&box);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -37,6 +41,7 @@ void WidgetDialogs::warn(QWidget *parent, const QString &title, const QString &t
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::ApplicationModal);
+    design::zoomDialogFont(&box);
     box.exec();
 }
 

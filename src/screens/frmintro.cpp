@@ -32,8 +32,6 @@ FrmIntro::FrmIntro(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     design::setFill(this, Background);
     setFixedSize(platform::twips(7950), platform::twips(5130));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     auto *frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("FrameIntro"));
@@ -54,6 +52,10 @@ FrmIntro::FrmIntro(QWidget *parent)
     intro3->setWordWrap(true);
     new Label(QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."),
               twipsRect(1560, 4200, 4215, 375), design::arial(9.75), Red, frame);
+
+    design::ZoomedLayout::followScreen(this);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     m_timer = platform::services().clock->createTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
