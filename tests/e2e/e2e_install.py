@@ -77,7 +77,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True, help="the build folder to install from")
     args = parser.parse_args()
-    return run_test(lambda work, display: install_and_start(args.build, work, display))
+    # A screen large enough for the whole main window, which zooms to its size.
+    return run_test(lambda work, display: install_and_start(args.build, work, display), screen="1920x1080x24")
 
 
 if __name__ == "__main__":
