@@ -2,6 +2,7 @@
 #include "platform/designzoom.h"
 #include "platform/zoomedlayout.h"
 
+#include <QMessageBox>
 #include <QTest>
 
 using design::DesignZoom;
@@ -139,6 +140,20 @@ private Q_SLOTS:
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QCOMPARE(button->geometry(), QRect(20, 20, 80, 40));
         QCOMPARE(button->font().pointSizeF(), 20.0);
+    }
+
+    // Dialogs lay themselves out around their text; only the text grows.
+    void dialogTextGrowsWithTheScreen()
+    {
+        QMessageBox normal;
+        const qreal designPoints = normal.font().pointSizeF();
+        design::zoomDialogFont(&normal);
+        QCOMPARE(normal.font().pointSizeF(), designPoints);
+
+        DesignZoom::fix(1.5);
+        QMessageBox zoomed;
+        design::zoomDialogFont(&zoomed);
+        QCOMPARE(zoomed.font().pointSizeF(), designPoints * 1.5);
     }
 };
 
