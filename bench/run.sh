@@ -11,6 +11,7 @@ build="$root/build"
 results="$root/bench/RESULTS.md"
 starts=5          # start-ups timed
 sample_seconds=10 # length of each processor-share sample
+idle_seconds=30   # the idle share without a sound device is small: a longer sample
 
 # Main-window positions in pixels: the window sits at its designed place,
 # 240,690 twips, as there is no window manager, 1381 x 891 pixels large. The
@@ -52,8 +53,9 @@ cp -r "$build/app" "$work/app"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# Arguments, if any, are VAR=value settings for the program's environment.
 start_program() {
-    (cd "$work/app" && exec ./vindrel --zoom 1 >/dev/null 2>&1) &
+    (cd "$work/app" && exec env "$@" ./vindrel --zoom 1 >/dev/null 2>&1) &
     program_pid=$!
 }
 
@@ -80,14 +82,15 @@ click_icon() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# Processor time of the program over sample_seconds, as a share of one core.
+# Processor time of the program over the given seconds (sample_seconds when
+# none are given), as a share of one core.
 cpu_share() {
-    local ticks_per_second before after
+    local seconds=${1:-$sample_seconds} ticks_per_second before after
     ticks_per_second=$(getconf CLK_TCK)
     before=$(awk '{ print $14 + $15 }' "/proc/$program_pid/stat")
-    sleep "$sample_seconds"
+    sleep "$seconds"
     after=$(awk '{ print $14 + $15 }' "/proc/$program_pid/stat")
-    awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$sample_seconds" 'BEGIN { printf "%.1f %%", 100 * t / (hz * s) }'
+    awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%.2f %%", 100 * t / (hz * s) }'
 }
 
 echo "Start-up to the splash, $starts times"
@@ -101,6 +104,15 @@ for _ in $(seq "$starts"); do
 done >"$work/startups"
 startup_median=$(median <"$work/startups")
 startup_all=$(paste -sd, "$work/startups" | sed 's/,/, /g')
+
+echo "Processor share without a sound device"
+# As on a computer without a sound card: the ALSA driver starts, but no
+# device can be opened.
+start_program SDL_AUDIODRIVER=alsa AUDIODEV=vindrel-no-device
+wait_for_window --name '^JE NAAM IS \.\.\.$'
+sleep 2
+idle_no_device=$(cpu_share "$idle_seconds")
+stop_program
 
 echo "Memory and processor share"
 start_program
@@ -135,6 +147,7 @@ echo "Benchmark programs"
 help_ticks=$(run_bench help/bench_help env QT_QPA_PLATFORM=offscreen)
 audio_latency=$(run_bench bench_audio env)
 engine=$(run_bench bench_engine env)
+progress=$(run_bench bench_progress env QT_QPA_PLATFORM=offscreen)
 
 cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
@@ -151,7 +164,7 @@ Measured by \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit
 | Cores | $(nproc) |
 | Memory | $memory |
 | System | $(. /etc/os-release && echo "$PRETTY_NAME"), $(uname -r) |
-| Display | Xvfb 1024x768x24, no window manager; SDL audio driver "dummy" |
+| Display | Xvfb 1024x768x24, no window manager; SDL audio driver "dummy" (or "alsa" without a device, where said) |
 
 The machine is shared with other work, so single figures vary; medians are
 given where the figure was taken more than once.
@@ -164,12 +177,15 @@ given where the figure was taken more than once.
 | Resident memory, main window with the name prompt | $rss_prompt |
 | Resident memory, main window after the name prompt | $rss_main |
 | Resident memory, with one help window open | $rss_help |
+| Processor share while idle without a sound device: name prompt open, title marquee running | $idle_no_device of one core |
 | Processor share while idle: title marquee running, start-up tune playing | $idle_music of one core |
 | Processor share while idle: title marquee running, music off | $idle_quiet of one core |
 | Processor share with one help window scrolling (music off) | $help_scrolling of one core |
 
-Processor shares are taken from /proc/<pid>/stat over $sample_seconds s each. The
-music is synthesised from MIDI even when the sound goes to SDL's dummy driver.
+Processor shares are taken from /proc/<pid>/stat over $sample_seconds s each, the
+share without a sound device over $idle_seconds s. That one runs SDL's ALSA
+driver with a device name that does not exist; the others send the sound to
+SDL's dummy driver, for which the music is synthesised from MIDI all the same.
 
 ## Help window tick (bench/help)
 
@@ -187,6 +203,12 @@ $audio_latency
 
 \`\`\`
 $engine
+\`\`\`
+
+## Answer log and progress window (bench_progress)
+
+\`\`\`
+$progress
 \`\`\`
 EOF
 echo "Wrote $results"

@@ -5,29 +5,33 @@
 
 The table tools/exercises.tsv holds one word a line (tab separated):
 
-    easy   maan   m..n   aa   a   ee   fluent:crescent-moon
+    easy  maan  m..n  aa  a  e  aa/a  fluent:crescent-moon  play  man, men
 
 file ("easy" goes to data/Data/vindrel.txt, "hard" to data/Data/vindrel2.txt),
 the word, the word with its gap "..", the right letter group, two wrong letter
-groups, and the picture as icon set and icon name. Adding a word is adding a
-line and running the command again. The program itself never needs this tool.
+groups, the spelling point (written as the eighth field of the line), the
+picture as icon set and icon name (two icons joined by "+" stand side by side), whether the word is played or spare, and
+the distractor words tools/check-distractors.py finds that a person accepted.
+The program itself never needs this tool.
 
-The icons come from the npm package @iconify-json/fluent-emoji-flat (MIT);
-install it into a scratch folder outside the repository first:
+The icons come from three npm packages; install them into a scratch folder
+outside the repository first:
 
     mkdir -p /tmp/npm-content && cd /tmp/npm-content &&
-    npm install @iconify-json/fluent-emoji-flat@1.2.6
+    npm install @iconify-json/fluent-emoji-flat@1.2.6 @iconify-json/noto@1.2.9 \
+                @iconify-json/twemoji@1.2.5
 
 and pass its node_modules folder with --icons. Each picture is rendered with
 rsvg-convert and turned into data/Beeld/<word>.gif by ImageMagick's convert.
 Edge pixels are blended with the main window's grey, so the transparent GIF
 shows without a jagged rim.
 
-The line order and the place of the right letter group are shuffled with a
-fixed seed, so the same table always gives the same files. Each of the three
-places gets the right group about a third of the time. The program reads only
-lines 1 to 75 of a file (and, by its start rule, never lines 2 and 3), so each
-file needs at least 75 words; words past the 75th are written but never shown.
+The program reads lines 1 to 75 of a file and, by its start rule, never lines
+2 and 3, so each file holds exactly 75 words: two spare ones on lines 2 and 3
+and the played ones on the other lines. The line order and the place of the
+right letter group are shuffled with a fixed seed, so the same table always
+gives the same files; each of the three places gets the right group a third
+of the time.
 """
 
 import argparse
@@ -42,9 +46,16 @@ from pathlib import Path
 GAP = ".."
 LINES_READ = 75
 PICTURE_SIZE = 300
+PICTURE_JOIN = "+"
 WINDOW_GREY = "#E0E0E0"
 OUTPUT_FILES = {"easy": "vindrel.txt", "hard": "vindrel2.txt"}
-ICON_SETS = {"fluent": "@iconify-json/fluent-emoji-flat/icons.json"}
+ICON_SETS = {
+    "fluent": "@iconify-json/fluent-emoji-flat/icons.json",
+    "noto": "@iconify-json/noto/icons.json",
+    "twemoji": "@iconify-json/twemoji/icons.json",
+}
+SPARE_LINES = (2, 3)
+USES = ("play", "spare")
 
 REPO = Path(__file__).resolve().parent.parent
 
@@ -56,7 +67,10 @@ class Exercise:
     gapped: str
     right: str
     wrong: tuple
+    point: str
     picture: str
+    use: str
+    accepted: tuple
     line_number: int
 
     def filled(self, group):
@@ -73,10 +87,12 @@ def read_table(path):
         if not raw.strip() or raw.startswith("#"):
             continue
         fields = raw.split("\t")
-        if len(fields) != 7:
-            fail(f"{path.name}:{number}: expected 7 tab-separated fields, found {len(fields)}")
-        level, word, gapped, right, wrong1, wrong2, picture = fields
-        exercises.append(Exercise(level, word, gapped, right, (wrong1, wrong2), picture, number))
+        if len(fields) != 10:
+            fail(f"{path.name}:{number}: expected 10 tab-separated fields, found {len(fields)}")
+        level, word, gapped, right, wrong1, wrong2, point, picture, use, accepted = fields
+        accepted = () if accepted == "-" else tuple(w.strip() for w in accepted.split(","))
+        exercises.append(Exercise(level, word, gapped, right, (wrong1, wrong2), point, picture, use, accepted,
+                                  number))
     return exercises
 
 
@@ -96,7 +112,9 @@ def check(exercises):
                 fail(f"{where}: wrong group {group!r} also gives the word")
         if len({ex.right, *ex.wrong}) != 3:
             fail(f"{where}: the three letter groups must differ")
-        fields = (ex.word, ex.gapped, ex.right, *ex.wrong)
+        if ex.use not in USES:
+            fail(f"{where}: use must be one of {', '.join(USES)}")
+        fields = (ex.word, ex.gapped, ex.right, *ex.wrong, ex.point)
         if any("|" in f or not f for f in fields):
             fail(f"{where}: empty field or a field with '|'")
         try:
@@ -109,20 +127,24 @@ def check(exercises):
             fail(f"{where}: the word is already in the {ex.level} file")
         seen[ex.level].add(ex.word)
     for level, words in seen.items():
-        if len(words) < LINES_READ:
+        if len(words) != LINES_READ:
             fail(f"the {level} file has {len(words)} words; the program reads {LINES_READ} lines")
-        if len(words) > LINES_READ:
-            print(f"note: the {level} file has {len(words)} words; only the first {LINES_READ} lines are used")
+        spares = [ex for ex in exercises if ex.level == level and ex.use == "spare"]
+        if len(spares) != len(SPARE_LINES):
+            fail(f"the {level} file needs {len(SPARE_LINES)} spare words, one for each line never shown")
     shared = seen["easy"] & seen["hard"]
     if shared:
-        print(f"note: in both files: {', '.join(sorted(shared))}")
+        fail(f"in both files: {', '.join(sorted(shared))}")
 
 
 def exercise_lines(exercises, level):
-    """The file's lines: shuffled order, right group in a shuffled place."""
+    """The file's lines: spare words on the lines never shown, the others in
+    shuffled order, the right group in a shuffled place."""
     rng = random.Random(f"vindrel-{level}")
-    chosen = [ex for ex in exercises if ex.level == level]
+    chosen = [ex for ex in exercises if ex.level == level and ex.use == "play"]
     rng.shuffle(chosen)
+    for line, spare in zip(SPARE_LINES, (ex for ex in exercises if ex.level == level and ex.use == "spare")):
+        chosen.insert(line - 1, spare)
     places = [1, 2, 3] * (len(chosen) // 3 + 1)
     places = places[: len(chosen)]
     rng.shuffle(places)
@@ -132,7 +154,7 @@ def exercise_lines(exercises, level):
         rng.shuffle(groups)
         groups.insert(place - 1, ex.right)
         picture = f"\\Beeld\\{ex.word}.gif"
-        lines.append("|".join([picture, ex.word, ex.gapped, *groups, str(place)]))
+        lines.append("|".join([picture, ex.word, ex.gapped, *groups, str(place), ex.point]))
     return lines
 
 
@@ -150,7 +172,8 @@ def load_icon_sets(icons_root):
     return sets
 
 
-def icon_svg(sets, source):
+def icon_body(sets, source):
+    """The icon's viewBox and drawing, as one nested <svg> to place."""
     set_name, _, icon_name = source.partition(":")
     if set_name not in sets:
         fail(f"unknown icon set in {source!r}")
@@ -160,8 +183,19 @@ def icon_svg(sets, source):
         fail(f"{source!r} is not in the icon set")
     left, top = icon.get("left", data.get("left", 0)), icon.get("top", data.get("top", 0))
     width, height = icon.get("width", data.get("width", 16)), icon.get("height", data.get("height", 16))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{left} {top} {width} {height}" '
-            f'width="{PICTURE_SIZE}" height="{PICTURE_SIZE}">{icon["body"]}</svg>')
+    return f'viewBox="{left} {top} {width} {height}">{icon["body"]}</svg>'
+
+
+def icon_svg(sets, picture):
+    """One icon fills the square; icons joined by "+" share it side by side,
+    for a word no single icon names (a cold face beside a snowflake)."""
+    sources = picture.split(PICTURE_JOIN)
+    side = PICTURE_SIZE / len(sources)
+    top = (PICTURE_SIZE - side) / 2
+    parts = "".join(f'<svg x="{i * side}" y="{top}" width="{side}" height="{side}" {icon_body(sets, source)}'
+                    for i, source in enumerate(sources))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {PICTURE_SIZE} {PICTURE_SIZE}" '
+            f'width="{PICTURE_SIZE}" height="{PICTURE_SIZE}">{parts}</svg>')
 
 
 def render_picture(svg, target, scratch):
@@ -182,7 +216,7 @@ def render_picture(svg, target, scratch):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--icons", type=Path, required=True,
-                        help="node_modules folder that holds @iconify-json/fluent-emoji-flat")
+                        help="node_modules folder that holds the @iconify-json icon sets")
     parser.add_argument("--table", type=Path, default=REPO / "tools" / "exercises.tsv")
     parser.add_argument("--data", type=Path, default=REPO / "data")
     args = parser.parse_args()

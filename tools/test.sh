@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds Vindrel and runs every test, in three builds:
-#   build/       the program as shipped, with its tests and the end-to-end tests
-#                on a virtual X display;
-#   build-asan/  the same tests with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   build-fuzz/  the libFuzzer targets (clang), each fuzzing for a bounded time
-#                (VINDREL_FUZZ_SECONDS, 60 by default).
+# Builds Vindrel and runs every test, in four builds:
+#   build/          the program as shipped, with its tests and the end-to-end
+#                   tests on a virtual X display;
+#   build-package/  the Debian package (tools/package.sh), checked by lintian
+#                   and the validators, and played from a throw-away root;
+#   build-asan/     the same tests with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   build-fuzz/     the libFuzzer targets (clang), each fuzzing for a bounded time
+#                   (VINDREL_FUZZ_SECONDS, 60 by default).
 # Needs no display and no sound card.
 set -euo pipefail
 
@@ -19,6 +21,10 @@ section "Setup and build"
 
 section "Tests"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+
+section "Debian package"
+"$root/tools/package.sh"
+python3 "$root/tests/e2e/e2e_package.py" --deb "$root"/build-package/vindrel_*_amd64.deb
 
 section "Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \

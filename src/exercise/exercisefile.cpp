@@ -19,6 +19,7 @@ void ExerciseFile::start(const QString &path, double uniformValue)
     m_path = path;
     m_startLine = std::clamp(static_cast<int>(std::floor(uniformValue * LastLine + 1)), 1, LastLine);
     m_lineCounter = m_startLine;
+    m_reportedLines.clear();
 }
 
 ExerciseFile::Loaded ExerciseFile::loadNext()
@@ -32,7 +33,7 @@ ExerciseFile::Loaded ExerciseFile::loadNext()
 
     platform::TextFileReader reader;
     if (!reader.open(m_path))
-        return {std::nullopt, QStringLiteral("Het oefenbestand \"%1\" ontbreekt of kan niet gelezen worden.").arg(shownPath)};
+        return {std::nullopt, QStringLiteral("Het oefenbestand \"%1\" ontbreekt of kan niet gelezen worden.").arg(shownPath), true};
 
     for (int toSkip = m_lineToRead; toSkip > 1; --toSkip)
         reader.skipLine();
@@ -54,4 +55,24 @@ ExerciseFile::Loaded ExerciseFile::loadNext()
                                   .arg(lineNumber)
                                   .arg(exercise->rightChoice)};
     return {exercise, QString()};
+}
+
+ExerciseFile::Loaded ExerciseFile::loadNextPassingOverBadLines()
+{
+    Loaded loaded = loadNext();
+    if (loaded.exercise || loaded.fileUnreadable)
+        return loaded;
+
+    const QString firstProblem = loaded.problem;
+    const bool reportedBefore = m_reportedLines.contains(m_lineToRead);
+    m_reportedLines.insert(m_lineToRead);
+    // The sequence comes round again within LastLine steps, so by then every
+    // line it can reach has been tried.
+    for (int tried = 1; !loaded.exercise && !loaded.fileUnreadable && tried < LastLine; ++tried)
+        loaded = loadNext();
+    if (loaded.exercise)
+        loaded.problem = reportedBefore ? QString() : firstProblem;
+    else if (!loaded.fileUnreadable)
+        loaded.problem = firstProblem;
+    return loaded;
 }

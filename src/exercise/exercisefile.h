@@ -2,6 +2,7 @@
 
 #include "exercise/exerciseline.h"
 
+#include <QSet>
 #include <QString>
 
 // The exercises of one series: which file, which start line, and which line
@@ -26,11 +27,20 @@ public:
     {
         std::optional<ExerciseLine> exercise;
         QString problem; // a Dutch sentence naming the file and the line when exercise is empty
+        bool fileUnreadable = false; // the file itself could not be opened
     };
 
     // Moves on three lines (back to line 1 past the last line) and reads that
     // line. A line that cannot serve as an exercise gives a problem instead.
     Loaded loadNext();
+
+    // The exercise after the first of a series: as loadNext, but a line that
+    // cannot serve is passed over for the next line of the sequence, so that
+    // one bad line costs the child one exercise, not the series. The problem
+    // names the first line passed over, once a series however often the
+    // sequence comes back to it; the exercise is empty only when the file
+    // cannot be read or no line of the sequence can serve.
+    Loaded loadNextPassingOverBadLines();
 
     QString path() const { return m_path; }
     int startLine() const { return m_startLine; }
@@ -42,4 +52,5 @@ private:
     int m_startLine = 1;
     qint32 m_lineCounter = 1;
     qint32 m_lineToRead = 1;
+    QSet<int> m_reportedLines;
 };

@@ -4,6 +4,7 @@
 
 namespace {
 constexpr int FieldCount = 7;
+constexpr int SpellingPointField = 7;
 }
 
 std::optional<int> ExerciseLine::rightChoiceNumber() const
@@ -22,5 +23,10 @@ std::optional<ExerciseLine> parseExerciseLine(const QString &line)
     const QStringList fields = line.split(QLatin1Char('|'));
     if (fields.size() < FieldCount)
         return std::nullopt;
-    return ExerciseLine{fields.at(0), fields.at(1), fields.at(2), {fields.at(3), fields.at(4), fields.at(5)}, fields.at(6)};
+    return ExerciseLine{fields.at(0),
+                        fields.at(1),
+                        fields.at(2),
+                        {fields.at(3), fields.at(4), fields.at(5)},
+                        fields.at(6),
+                        fields.value(SpellingPointField)};
 }

@@ -38,6 +38,12 @@ bool canCreateFilesIn(const QString &folder)
     return probe.open();
 }
 
+// ~/.local/share/Vindrel: the program's files that belong to the user.
+QString userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 } // namespace
 
 QString applicationFolder()
@@ -68,8 +74,13 @@ QString localPath(const QString &base, const QString &windowsPieces)
 QString scoreFilePath()
 {
     const QString installedFile = localPath(applicationFolder(), QStringLiteral("\\Data\\vindrel.sco"));
-    const QString userFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/vindrel.sco");
+    const QString userFile = userDataFolder() + QStringLiteral("/vindrel.sco");
     return chooseScoreFile(installedFile, canCreateFilesIn(QFileInfo(installedFile).absolutePath()), userFile);
+}
+
+QString answerLogPath()
+{
+    return userDataFolder() + QStringLiteral("/antwoorden.csv");
 }
 
 QString chooseScoreFile(const QString &installedFile, bool installedFolderWritable, const QString &userFile)

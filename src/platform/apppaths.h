@@ -27,6 +27,10 @@ QString localPath(const QString &base, const QString &windowsPieces);
 // of the installation's table.
 QString scoreFilePath();
 
+// The log of every answer, for the grown-ups' progress window: antwoorden.csv
+// in the user's data folder, beside the per-user score file.
+QString answerLogPath();
+
 // The rule of scoreFilePath() with the writability of the installation's
 // Data folder given: the installed file when it is writable, else the
 // per-user file, copied from the installed one when it does not exist yet.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 
 namespace platform {
@@ -22,13 +23,15 @@ Q_SIGNALS:
     void timeout();
 };
 
-// Makes the program's timers. Tests put a clock in its place that they
-// advance by hand, so no real time has to pass.
+// Makes the program's timers and tells the time. Tests put a clock in its
+// place that they advance by hand, so no real time has to pass.
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual Timer *createTimer(QObject *parent) = 0;
+    // Local date and time.
+    virtual QDateTime currentDateTime() const { return QDateTime::currentDateTime(); }
 };
 
 class SystemClock : public Clock

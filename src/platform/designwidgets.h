@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/designfont.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -25,9 +27,9 @@ inline const QColor Blue(0x00, 0x00, 0xFF);
 inline const QColor DarkBlue(0x00, 0x00, 0xC0);
 inline const QColor Navy(0x00, 0x00, 0x80);
 inline const QColor PaleYellow(0xFF, 0xFF, 0xC0);
+inline const QColor Green(0x00, 0xFF, 0x00);
 } // namespace colours
 
-QFont arial(qreal points, bool bold = true);
 void setTextColour(QWidget *widget, const QColor &colour);
 void setFill(QWidget *widget, const QColor &colour);
 

@@ -1,7 +1,5 @@
 #include "platform/designzoom.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,9 +8,6 @@ namespace design {
 namespace {
 
 std::optional<qreal> g_fixedFactor;
-
-constexpr qreal LargestZoom = 10;
-const QString ZoomOption = QStringLiteral("--zoom");
 
 int scaled(int value, qreal zoom)
 {
@@ -64,35 +59,6 @@ void DesignZoom::fix(std::optional<qreal> factor)
 std::optional<qreal> DesignZoom::fixedFactor()
 {
     return g_fixedFactor;
-}
-
-DesignZoom::Option DesignZoom::fromArguments(const QStringList &arguments)
-{
-    QString value;
-    bool given = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == ZoomOption) {
-            given = true;
-            value = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
-            ++i;
-        } else if (argument.startsWith(ZoomOption + QLatin1Char('='))) {
-            given = true;
-            value = argument.mid(ZoomOption.size() + 1);
-        }
-    }
-    if (!given)
-        return {};
-
-    // Both 1.5 and 1,5 are understood: Dutch writes a decimal comma.
-    bool isNumber = false;
-    const qreal factor = QLocale::c().toDouble(QString(value).replace(QLatin1Char(','), QLatin1Char('.')), &isNumber);
-    if (!isNumber || !(factor >= 1 && factor <= LargestZoom))
-        return {std::nullopt, QStringLiteral("--zoom verwacht een getal van 1 tot en met %1, bijvoorbeeld --zoom 2 "
-                                             "(1 is de oorspronkelijke grootte); \"%2\" is dat niet.")
-                                  .arg(LargestZoom)
-                                  .arg(value)};
-    return {factor, QString()};
 }
 
 } // namespace design

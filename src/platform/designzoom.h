@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QStringList>
 
 #include <optional>
 
@@ -37,18 +36,13 @@ public:
     // than the area keeps the area in its top-left corner.
     Placement forClient(QSize client) const;
 
-    // A zoom the player chose once for the whole run; none follows the window.
+    // Beyond this a fixed zoom is surely a slip of the keyboard.
+    static constexpr qreal LargestFixedZoom = 10;
+
+    // A zoom the player chose once for the whole run, from 1 to
+    // LargestFixedZoom; none follows the window.
     static void fix(std::optional<qreal> factor);
     static std::optional<qreal> fixedFactor();
-
-    struct Option
-    {
-        std::optional<qreal> factor;
-        // A Dutch message for a value the program cannot use; empty when fine.
-        QString problem;
-    };
-    // Reads "--zoom FACTOR" or "--zoom=FACTOR" from the command line.
-    static Option fromArguments(const QStringList &arguments);
 
 private:
     QSize m_area;

@@ -2,11 +2,51 @@
 
 #include "platform/zoomedlayout.h"
 
+#include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace platform {
+namespace {
+
+// Only a fresh key press answers a message box: a child who still holds
+// Enter from the main window, or holds any key, answers nothing with it.
+class HeldKeysIgnored : public QObject
+{
+public:
+    explicit HeldKeysIgnored(QWidget *box)
+        : m_box(box)
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        return widget && (widget == m_box || m_box->isAncestorOf(widget)) && static_cast<QKeyEvent *>(event)->isAutoRepeat();
+    }
+
+private:
+    QWidget *m_box;
+};
+
+// Texts may quote a file (a field of an exercise line, a path), which is
+// shown as it stands, never as markup.
+void showModal(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    design::zoomDialogFont(&box);
+    const HeldKeysIgnored heldKeys(&box);
+    box.exec();
+}
+
+} // namespace
 
 QString WidgetDialogs::askText(QWidget *parent, const QString &title, const QString &message)
 {
@@ -19,9 +59,13 @@ QString WidgetDialogs::askText(QWidget *parent, const QString &title, const QStr
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setObjectName(QStringLiteral("nameInputBox"));
     design::zoomDialogFont(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
+    // The text cursor stands still: a blinking one would wake the program
+    // twice a second for as long as a child thinks about what to type.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const bool answered = dialog.exec() == QDialog::Accepted;
+    QApplication::setCursorFlashTime(flashTime);
+    return answered ? dialog.textValue() : QString();
 }
 
 bool WidgetDialogs::askYesNo(QWidget *parent, const QString &title, const QString &text)
@@ -30,9 +74,7 @@ bool WidgetDialogs::askYesNo(QWidget *parent, const QString &title, const QStrin
     QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
-    box.setWindowModality(Qt::ApplicationModal);
-    design::zoomDialogFont(&box);
-    box.exec();
+    showModal(box);
     return box.clickedButton() == yes;
 }
 
@@ -40,9 +82,7 @@ void WidgetDialogs::warn(QWidget *parent, const QString &title, const QString &t
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setWindowModality(Qt::ApplicationModal);
-    design::zoomDialogFont(&box);
-    box.exec();
+    showModal(box);
 }
 
 } // namespace platform

@@ -79,6 +79,10 @@ bool SdlAudioDevice::open()
         } else {
             current.device = Readiness::Failed;
             std::fprintf(stderr, "vindrel: no audio device (%s); the program plays no sound\n", Mix_GetError());
+            // The driver may have started threads of its own (ALSA's looks
+            // for new devices every second) that would wake the idle program
+            // for nothing as long as it runs.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
     return current.device == Readiness::Ready;

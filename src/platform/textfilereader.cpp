@@ -15,7 +15,7 @@ bool TextFileReader::open(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    m_lines = splitLines(fromWindows1252(bytes));
+    m_lines = splitLines(decodeText(bytes));
     return true;
 }
 

@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// Reads a Windows-1252 text file line by line. Opening never creates a file;
-// the whole file is read at open, so nothing stays open after close().
+// Reads a text file line by line: Windows-1252, or UTF-8 where decodeText()
+// finds it. Opening never creates a file; the whole file is read at open, so
+// nothing stays open after close().
 class TextFileReader
 {
 public:

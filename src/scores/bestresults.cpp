@@ -6,6 +6,7 @@
 #include "scores/bestresultsfile.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace {
 
@@ -19,15 +20,17 @@ const QString CannotSaveText = QStringLiteral(
 
 bool updateBestResults(QWidget *messageParent, int currentScore, const BestResult &candidate)
 {
-    // Told once: after every answer would be too much for a child.
-    static bool cannotSaveReported = false;
+    // Each file that fails is told once: after every answer would be too
+    // much for a child.
+    static QSet<QString> reportedFiles;
 
     const BestResultsFile file(platform::scoreFilePath());
-    const BestResultsFile::UpdateOutcome outcome = file.update(currentScore, candidate);
-    if (outcome == BestResultsFile::UpdateOutcome::CannotSave && !cannotSaveReported) {
-        cannotSaveReported = true;
+    QString failedFile;
+    const BestResultsFile::UpdateOutcome outcome = file.update(currentScore, candidate, &failedFile);
+    if (outcome == BestResultsFile::UpdateOutcome::CannotSave && !reportedFiles.contains(failedFile)) {
+        reportedFiles.insert(failedFile);
         platform::services().dialogs->warn(messageParent, CannotSaveTitle,
-                                           CannotSaveText.arg(QDir::toNativeSeparators(file.path())));
+                                           CannotSaveText.arg(QDir::toNativeSeparators(failedFile)));
     }
     return outcome == BestResultsFile::UpdateOutcome::Saved;
 }

@@ -2,52 +2,11 @@
 
 #include "scores/resultranking.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
-#include <QThread>
 
-namespace {
-
-// The bytes of the file at path: empty when there is no such file, nothing
-// when it is there but cannot be read.
-std::optional<QByteArray> readWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-// QLockFile's own wait doubles its pause after every try, so in a few seconds
-// it looks only a handful of times; a copy of the program that saves again
-// and again could then keep the lock from us all that time. A short steady
-// pause gives both copies their turn.
-bool lockWithin(QLockFile &lock, int milliseconds)
-{
-    constexpr int Pause = 15;
-    const QDeadlineTimer deadline(milliseconds);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(Pause);
-    }
-    return true;
-}
-
-bool replaceFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-} // namespace
-
-BestResultsFile::BestResultsFile(const QString &path)
+BestResultsFile::BestResultsFile(const QString &path, int lockWaitMilliseconds)
     : m_path(path)
+    , m_lockWaitMilliseconds(lockWaitMilliseconds)
 {
 }
 
@@ -66,16 +25,21 @@ ScoreFileContent BestResultsFile::read() const
     return parseScoreFile(readWholeFile(m_path).value_or(QByteArray()));
 }
 
-BestResultsFile::UpdateOutcome BestResultsFile::update(int currentScore, const BestResult &candidate) const
+BestResultsFile::UpdateOutcome BestResultsFile::update(int currentScore, const BestResult &candidate, QString *failedFile) const
 {
-    QLockFile lock(lockPath());
-    lock.setStaleLockTime(StaleLockMilliseconds);
-    if (!lockWithin(lock, LockWaitMilliseconds))
+    auto cannotSave = [failedFile](const QString &path) {
+        if (failedFile)
+            *failedFile = path;
         return UpdateOutcome::CannotSave;
+    };
+
+    QLockFile lock(lockPath());
+    if (!lockWithin(lock, m_lockWaitMilliseconds))
+        return cannotSave(lockPath());
 
     const std::optional<QByteArray> stored = readWholeFile(m_path);
     if (!stored)
-        return UpdateOutcome::CannotSave;
+        return cannotSave(m_path);
     const ScoreFileContent content = parseScoreFile(*stored);
 
     BestResultTable table = content.table();
@@ -85,8 +49,8 @@ BestResultsFile::UpdateOutcome BestResultsFile::update(int currentScore, const B
         return UpdateOutcome::Unchanged;
 
     if (!stored->isEmpty() && !content.clean && !replaceFile(backupPath(), *stored))
-        return UpdateOutcome::CannotSave;
+        return cannotSave(backupPath());
     if (!replaceFile(m_path, formatScoreFile(table)))
-        return UpdateOutcome::CannotSave;
+        return cannotSave(m_path);
     return UpdateOutcome::Saved;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scores/lockedfile.h"
 #include "scores/scorefile.h"
 
 #include <QString>
@@ -13,14 +14,10 @@ class BestResultsFile
 public:
     enum class UpdateOutcome { Unchanged, Saved, CannotSave };
 
-    // How long an update waits for another copy of the program to finish
-    // its own, and after how long a lock that was never released counts as
-    // left behind. An update takes milliseconds, and a player's click must
-    // not hang behind a lock for long.
-    static constexpr int LockWaitMilliseconds = 3000;
-    static constexpr int StaleLockMilliseconds = 10000;
+    static constexpr int LockWaitMilliseconds = ::LockWaitMilliseconds;
+    static constexpr int StaleLockMilliseconds = ::StaleLockMilliseconds;
 
-    explicit BestResultsFile(const QString &path);
+    explicit BestResultsFile(const QString &path, int lockWaitMilliseconds = LockWaitMilliseconds);
 
     QString path() const { return m_path; }
     // A file that could not be read cleanly is copied here before it is
@@ -35,10 +32,12 @@ public:
     // Takes candidate into the stored table when currentScore beats one of
     // its rows (see enterBestResult). A missing file counts as a table of
     // empty rows and is created when the result enters. CannotSave: the
-    // file could not be read or replaced, or another copy of the program
-    // held the lock too long; the file is then as it was.
-    UpdateOutcome update(int currentScore, const BestResult &candidate) const;
+    // file could not be read or replaced, its backup could not be made, or
+    // the lock could not be taken; the file is then as it was, and
+    // failedFile, when given, names the file that failed.
+    UpdateOutcome update(int currentScore, const BestResult &candidate, QString *failedFile = nullptr) const;
 
 private:
     QString m_path;
+    int m_lockWaitMilliseconds;
 };

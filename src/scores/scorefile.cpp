@@ -128,9 +128,9 @@ QByteArray formatScoreFile(const BestResultTable &table)
 
 QString storableName(const QString &name)
 {
-    QString storable = name;
+    QString storable = platform::nearestInWindows1252(name);
     for (QChar &c : storable) {
-        if (c == QLatin1Char(',') || isLineEnd(c))
+        if (c == QLatin1Char(',') || c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
     }
     qsizetype firstKept = 0;

@@ -36,7 +36,9 @@ ScoreFileContent parseScoreFile(const QByteArray &bytes);
 QByteArray formatScoreFile(const BestResultTable &table);
 
 // A player's name as it can be stored so that it reads back as one field:
-// commas and line breaks become spaces and leading spaces and tabs go. A name
-// with nothing left is stored as "vriendje", the name of a player who typed
-// none. Ordinary names are kept as they are.
+// letters the code page lacks become their nearest letters (Ş becomes S, an
+// emoji goes), commas, line breaks and other control characters become
+// spaces, and leading spaces go. A name with nothing left is stored as
+// "vriendje", the name of a player who typed none. Ordinary names are kept as
+// they are.
 QString storableName(const QString &name);

@@ -11,7 +11,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
+#include <qdrawutil.h>
 
 using platform::twipsRect;
 
@@ -20,6 +23,14 @@ namespace {
 using namespace design::colours;
 
 constexpr int StartupDelayMs = 3000;
+
+// The splash has the fixed dialog border of a window without a title bar.
+// Window managers give a splash no frame at all, so it draws its own: a
+// raised edge of three pixels around the client area.
+constexpr int DialogBorder = 3;
+const QColor BorderLight(0xFF, 0xFF, 0xFF);
+const QColor BorderDark(0x80, 0x80, 0x80);
+const QColor BorderShadow(0x40, 0x40, 0x40);
 
 const QString NamePromptTitle = QStringLiteral("JE NAAM IS ...");
 
@@ -31,11 +42,11 @@ FrmIntro::FrmIntro(QWidget *parent)
     setObjectName(QStringLiteral("frmIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
     design::setFill(this, Background);
-    setFixedSize(platform::twips(7950), platform::twips(5130));
+    setFixedSize(platform::twips(7950) + 2 * DialogBorder, platform::twips(5130) + 2 * DialogBorder);
 
     auto *frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("FrameIntro"));
-    frame->setGeometry(twipsRect(240, 120, 7440, 4770));
+    frame->setGeometry(twipsRect(240, 120, 7440, 4770).translated(DialogBorder, DialogBorder));
 
     using design::Label;
     new Label(QStringLiteral("Label1"), QStringLiteral("Vindrel"), twipsRect(3600, 240, 3600, 765), design::arial(32.25), Red,
@@ -88,6 +99,25 @@ void FrmIntro::startupStep()
 
     m_startupDone = true;
     close();
+}
+
+void FrmIntro::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPalette edge = palette();
+    edge.setColor(QPalette::Light, BorderLight);
+    edge.setColor(QPalette::Midlight, Background);
+    edge.setColor(QPalette::Dark, BorderDark);
+    edge.setColor(QPalette::Shadow, BorderShadow);
+    // The edge grows with the zoom like everything inside it; its lines are
+    // drawn one pixel wide at the design size and then grown, pixel by pixel.
+    QImage atDesignSize(size() / design::ZoomedLayout::placementOf(this).zoom, QImage::Format_ARGB32_Premultiplied);
+    atDesignSize.fill(Qt::transparent);
+    {
+        QPainter designPainter(&atDesignSize);
+        qDrawWinPanel(&designPainter, atDesignSize.rect(), edge);
+    }
+    QPainter(this).drawImage(rect(), atDesignSize);
 }
 
 void FrmIntro::closeEvent(QCloseEvent *event)

@@ -3,6 +3,8 @@
 #include "audio/frmmuziek.h"
 #include "audio/geluid.h"
 #include "audio/musicpanel.h"
+#include "exercise/exerciselayout.h"
+#include "exercise/settingspanel.h"
 #include "help/frmhelp.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -19,11 +21,9 @@
 #include "screens/playername.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRadioButton>
 
 #include <cstdio>
 
@@ -35,13 +35,10 @@ namespace {
 using namespace design::colours;
 
 const QColor Yellow(0xFF, 0xFF, 0x00);
-const QColor Green(0x00, 0xFF, 0x00);
 const QColor OvalFills[3] = {QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xFF, 0xC0), QColor(0xFF, 0xE0, 0xC0)};
 // The frame lines take the window system's title-bar text colour: white in the standard scheme.
 const QColor FrameLineColour(0xFF, 0xFF, 0xFF);
 
-constexpr qreal ChoiceNormalPoints = 28;
-constexpr qreal ChoiceChosenPoints = 36;
 constexpr int TitleIntervalMs = 600;
 constexpr int CountdownIntervalMs = 1000;
 
@@ -81,18 +78,6 @@ QString seriesEndMessage(const QString &lengthText)
         + QStringLiteral("Voor een nieuwe reeks klik je op 'Starten'.\r\n\r\n") + QStringLiteral("Wil je de scores zien ?");
 }
 
-template<typename Button>
-Button *settingsButton(const QString &name, const QString &text, const QRect &box, QWidget *frame)
-{
-    auto *button = new Button(text, frame);
-    button->setObjectName(name);
-    button->setGeometry(box);
-    button->setFont(design::arial(15.75));
-    design::setTextColour(button, Red);
-    design::setFill(button, PaleYellow);
-    return button;
-}
-
 } // namespace
 
 FrmVindrel::FrmVindrel(FrmMuziek *music, QWidget *parent)
@@ -108,7 +93,6 @@ FrmVindrel::FrmVindrel(FrmMuziek *music, QWidget *parent)
     move(twips(240), twips(690));
 
     createControls();
-    createSettingsPanel();
     connectControls();
     design::ZoomedLayout::fillWindow(this);
 
@@ -129,7 +113,7 @@ void FrmVindrel::createControls()
 {
     using design::Label;
 
-    m_bigPicture = new design::Picture(QStringLiteral("img01"), twipsRect(5760, 480, 6135, 6735), this);
+    m_bigPicture = new design::Picture(QStringLiteral("img01"), exerciselayout::BigPictureBox, this);
 
     new design::Shape(QStringLiteral("shp1"), design::Shape::Rectangle, twipsRect(360, 7440, 5175, 855), PaleYellow, Qt::black, 1,
                       this);
@@ -148,8 +132,8 @@ void FrmVindrel::createControls()
                               Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
     m_instruction2 = new Label(QStringLiteral("lblOpdracht2"), Instruction2Text, twipsRect(360, 720, 4890, 360),
                                design::arial(15.75), Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_gappedWord = new Label(QStringLiteral("lblWoord"), QStringLiteral("mmmmmmmm"), twipsRect(1560, 1200, 2520, 435),
-                             design::arial(18), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
+    m_gappedWord = new Label(QStringLiteral("lblWoord"), QStringLiteral("mmmmmmmm"), exerciselayout::GappedWordBox,
+                             design::arial(exerciselayout::WordPoints), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
     m_exercisePicture = new design::Picture(QStringLiteral("imgBeeld"), twipsRect(1800, 1680, 2055, 2055), this);
     m_start = new design::Button(QStringLiteral("cmdStarten"), QStringLiteral("Starten"), twipsRect(2040, 2400, 1575, 735),
                                  design::arial(18), Yellow, this);
@@ -157,12 +141,11 @@ void FrmVindrel::createControls()
     const char *ovalNames[3] = {"shpKnop1", "shpKnop2", "shpKnop3"};
     const char *choiceNames[3] = {"lblKeuze1", "lblKeuze2", "lblKeuze3"};
     const char *placeholders[3] = {"dd", "sj", "pk"};
-    const int choiceLefts[3] = {600, 2280, 3960};
     for (int i = 0; i < 3; ++i) {
-        const QRect box = twipsRect(choiceLefts[i], 3840, 1335, 855);
+        const QRect box = exerciselayout::ChoiceBoxes[i];
         m_ovals[i] = new design::Shape(QLatin1String(ovalNames[i]), design::Shape::Oval, box, OvalFills[i], DarkBlue, 5, this);
-        m_choices[i] = new Label(QLatin1String(choiceNames[i]), QLatin1String(placeholders[i]), box, design::arial(27.75), DarkRed,
-                                 this, Qt::AlignCenter);
+        m_choices[i] = new Label(QLatin1String(choiceNames[i]), QLatin1String(placeholders[i]), box,
+                                 design::arial(exerciselayout::ChoiceDesignPoints), DarkRed, this, Qt::AlignCenter);
         m_choices[i]->setCursor(Qt::PointingHandCursor);
     }
 
@@ -190,17 +173,17 @@ void FrmVindrel::createControls()
 
     m_answerCaption = new Label(QStringLiteral("lblAntwoord"), QStringLiteral("Het juiste antwoord is :"),
                                 twipsRect(1200, 6480, 3735, 375), design::arial(15.75), Navy, this);
-    m_wholeWord = new Label(QStringLiteral("lblWoord2"), QStringLiteral("mmmm"), twipsRect(1200, 6840, 3420, 435), design::arial(18),
-                            DarkRed, this, Qt::AlignHCenter | Qt::AlignTop);
+    m_wholeWord = new Label(QStringLiteral("lblWoord2"), QStringLiteral("mmmm"), exerciselayout::WholeWordBox,
+                            design::arial(exerciselayout::WordPoints), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop);
     m_check = new design::Button(QStringLiteral("cmdJuist"), QStringLiteral("Juist ?"), twipsRect(2040, 6480, 1575, 735),
                                  design::arial(18), Yellow, this);
 
     m_rightCount = new Label(QStringLiteral("lblScore2"), QStringLiteral("555"), twipsRect(6720, 7200, 735, 510), design::arial(21.75),
-                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop);
+                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop, Label::AutoSize);
     m_rightCaption = new Label(QStringLiteral("lbl01"), QStringLiteral("JUISTE antwoorden"), twipsRect(7560, 7320, 2955, 360),
                                design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
     m_wrongCount = new Label(QStringLiteral("lblScore3"), QStringLiteral("555"), twipsRect(6720, 7560, 735, 510), design::arial(21.75),
-                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop);
+                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop, Label::AutoSize);
     m_wrongCaption = new Label(QStringLiteral("lbl02"), QStringLiteral("FOUTE antwoorden"), twipsRect(7560, 7680, 2925, 360),
                                design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
 
@@ -214,42 +197,8 @@ void FrmVindrel::createControls()
     m_sadFace = new design::Picture(QStringLiteral("imgFout"), twipsRect(8880, 8880, 480, 480), this);
     m_sadFace->setSvg(QStringLiteral(":/pictures/fout.svg"));
     m_sadFace->hide();
-}
 
-void FrmVindrel::createSettingsPanel()
-{
-    const QFont frameFont = design::arial(14.25, false);
-    auto frame = [&](const char *name, const char *caption, int top, int height) {
-        auto *panel = new design::Frame(QLatin1String(name), QString::fromUtf8(caption), twipsRect(2040, top, 3495, height), frameFont,
-                                        PaleYellow, DarkBlue, this);
-        panel->hide();
-        return panel;
-    };
-    // Listed in the order they are shown and hidden: fraInstellen, 2, 3, 4.
-    m_settingsFrames[0] = frame("fraInstellen", "aantal oefeningen :", 4200, 855);
-    m_settingsFrames[1] = frame("fraInstellen2", "geluiden ?", 5040, 855);
-    m_settingsFrames[2] = frame("fraInstellen3", "oplossen binnen de tijd ?", 5880, 1455);
-    m_settingsFrames[3] = frame("fraInstellen4", "hoe wil je oefenen ?", 2760, 1455);
-
-    m_length10 = settingsButton<QRadioButton>(QStringLiteral("optAantal(0)"), QStringLiteral("10"), twipsRect(240, 480, 855, 255),
-                                              m_settingsFrames[0]);
-    m_length20 = settingsButton<QRadioButton>(QStringLiteral("optAantal(1)"), QStringLiteral("20"), twipsRect(1560, 480, 855, 255),
-                                              m_settingsFrames[0]);
-    m_length10->setChecked(true);
-    m_soundCheck = settingsButton<QCheckBox>(QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"),
-                                             twipsRect(240, 480, 2535, 255), m_settingsFrames[1]);
-    m_soundCheck->setChecked(true);
-    m_timeCheck = settingsButton<QCheckBox>(QStringLiteral("chkTijd"), QStringLiteral("10 seconden"), twipsRect(240, 360, 2535, 420),
-                                            m_settingsFrames[2]);
-    m_timeCheck->setChecked(true);
-    m_closeSettings = new design::Button(QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), twipsRect(1080, 840, 1095, 495),
-                                         design::arial(15.75, false), Green, m_settingsFrames[2]);
-    m_easy = settingsButton<QRadioButton>(QStringLiteral("opt1"), QStringLiteral("gemakkelijk"), twipsRect(240, 480, 2775, 375),
-                                          m_settingsFrames[3]);
-    m_hard = settingsButton<QRadioButton>(QStringLiteral("opt2"), QStringLiteral("moeilijk"), twipsRect(240, 960, 2775, 375),
-                                          m_settingsFrames[3]);
-    m_easy->setChecked(true);
-
+    m_settings = new SettingsPanel(this);
     m_musicPanel = new MusicPanel(m_music, this);
     m_musicPanel->raise();
 }
@@ -265,7 +214,7 @@ void FrmVindrel::connectControls()
     connect(m_infoIcon, &design::Picture::clicked, this, &FrmVindrel::openInformation);
     connect(m_scoresIcon, &design::Picture::clicked, this, &FrmVindrel::openScores);
     connect(m_helpIcon, &design::Picture::clicked, this, &FrmVindrel::openHelp);
-    connect(m_settingsIcon, &design::Picture::clicked, this, &FrmVindrel::openSettings);
+    connect(m_settingsIcon, &design::Picture::clicked, m_settings, &SettingsPanel::show);
     connect(m_leaveIcon, &design::Picture::clicked, this, &FrmVindrel::leaveProgram);
     connect(m_musicIcon, &design::Picture::clicked, this, [this] {
         if (m_music)
@@ -274,19 +223,17 @@ void FrmVindrel::connectControls()
     connect(m_musicChoiceIcon, &design::Picture::clicked, this, &FrmVindrel::openMusicPanel);
     connect(m_musicPanel, &MusicPanel::closed, this, [this] { m_musicChoiceIcon->setEnabled(true); });
 
-    connect(m_length10, &QRadioButton::clicked, this, [this] { m_series.setLengthText(QStringLiteral("10")); });
-    connect(m_length20, &QRadioButton::clicked, this, [this] { m_series.setLengthText(QStringLiteral("20")); });
-    connect(m_soundCheck, &QCheckBox::clicked, this, [this] { m_soundOn = m_soundCheck->isChecked() ? 1 : 0; });
-    connect(m_timeCheck, &QCheckBox::clicked, this, [this] {
+    connect(m_settings, &SettingsPanel::lengthChosen, this, [this](const QString &lengthText) { m_series.setLengthText(lengthText); });
+    connect(m_settings, &SettingsPanel::soundChosen, this, [this](bool on) { m_soundOn = on ? 1 : 0; });
+    connect(m_settings, &SettingsPanel::countdownChosen, this, [this](bool on) {
         // Only the line is shown or hidden: a running countdown runs on, unseen.
-        const bool ticked = m_timeCheck->isChecked();
-        m_timeBefore->setVisible(ticked);
-        m_seconds->setVisible(ticked);
-        m_timeAfter->setVisible(ticked);
-        if (ticked)
+        m_timeBefore->setVisible(on);
+        m_seconds->setVisible(on);
+        m_timeAfter->setVisible(on);
+        if (on)
             restartCountdown();
     });
-    connect(m_closeSettings, &QPushButton::clicked, this, &FrmVindrel::closeSettings);
+    connect(m_settings, &SettingsPanel::closed, this, &FrmVindrel::loadWindow);
 }
 
 FrmVindrel::State FrmVindrel::state() const
@@ -315,8 +262,8 @@ void FrmVindrel::loadWindow()
     m_countdownTimer->stop();
     m_start->setEnabled(true);
     m_start->show();
-    m_series.setLengthText(m_length10->isChecked() ? QStringLiteral("10") : QStringLiteral("20"));
-    m_soundOn = m_soundCheck->isChecked() ? 1 : 0;
+    m_series.setLengthText(m_settings->lengthText());
+    m_soundOn = m_settings->soundOn() ? 1 : 0;
     m_rightSound = Geluid::LoadSound(QStringLiteral("goed.wav"));
     m_wrongSound = Geluid::LoadSound(QStringLiteral("fout.wav"));
     ResetSeries();
@@ -346,7 +293,7 @@ void FrmVindrel::ResetChoiceHighlight()
 {
     for (design::Label *choice : m_choices) {
         design::setTextColour(choice, DarkRed);
-        choice->setFont(design::arial(ChoiceNormalPoints));
+        choice->setFont(design::arial(exerciselayout::ChoiceNormalPoints));
     }
 }
 
@@ -355,10 +302,10 @@ void FrmVindrel::startSeries()
     platform::RandomSource &random = *platform::services().random;
     random.reseedFromClock();
     const double draw = random.nextUniform();
-    const auto difficulty = m_easy->isChecked() ? ExerciseFile::Difficulty::Easy : ExerciseFile::Difficulty::Hard;
+    const auto difficulty = m_settings->hard() ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy;
     m_exerciseFile.start(ExerciseFile::pathFor(difficulty, platform::currentFolder()), draw);
     m_series.clearChoice();
-    if (!LoadExercise())
+    if (!LoadExercise(m_exerciseFile.loadNext()))
         return;
 
     m_start->setEnabled(false);
@@ -367,19 +314,18 @@ void FrmVindrel::startSeries()
     m_check->setEnabled(true);
     setExerciseVisible(true);
     setChoicesVisible(true);
-    if (m_timeCheck->isChecked()) {
+    if (m_settings->countdownOn()) {
         m_countdownTimer->start();
         restartCountdown();
     }
 }
 
-bool FrmVindrel::LoadExercise()
+bool FrmVindrel::LoadExercise(const ExerciseFile::Loaded &loaded)
 {
-    const ExerciseFile::Loaded loaded = m_exerciseFile.loadNext();
-    if (!loaded.exercise) {
+    if (!loaded.problem.isEmpty())
         platform::services().dialogs->warn(messageParent(), ExerciseProblemTitle, loaded.problem);
+    if (!loaded.exercise)
         return false;
-    }
     const ExerciseLine &exercise = *loaded.exercise;
     const QString picture = platform::localPath(platform::applicationFolder(), exercise.picturePath);
     const QPixmap pixmap = platform::loadPicture(picture);
@@ -387,6 +333,7 @@ bool FrmVindrel::LoadExercise()
         std::fprintf(stderr, "vindrel: picture %s is missing or unreadable\n", qPrintable(picture));
     m_exercisePicture->setPixmap(pixmap);
     m_series.setExercise(exercise.word, exercise.rightChoice);
+    m_answerLog.exerciseShown(exercise, m_settings->hard());
     m_gappedWord->setCaption(exercise.gappedWord);
     for (int i = 0; i < 3; ++i)
         m_choices[i]->setCaption(exercise.choices[i]);
@@ -400,7 +347,7 @@ void FrmVindrel::chooseGroup(int group)
     ResetChoiceHighlight();
     design::Label *chosen = m_choices[group - 1];
     design::setTextColour(chosen, DarkBlue);
-    chosen->setFont(design::arial(ChoiceChosenPoints));
+    chosen->setFont(design::arial(exerciselayout::ChoiceChosenPoints));
     m_series.choose(group);
 }
 
@@ -412,6 +359,7 @@ void FrmVindrel::CheckAnswer()
     m_check->setEnabled(false);
 
     const bool right = m_series.judge();
+    m_answerLog.answerJudged(PlayerName, m_series.choice(), m_series.secondsLeft() <= 0, right);
     showCounts();
     showScore();
     m_face->copyFrom(right ? *m_happyFace : *m_sadFace);
@@ -433,7 +381,7 @@ void FrmVindrel::CheckAnswer()
         return;
     }
 
-    m_series.addBonus(m_hard->isChecked());
+    m_series.addBonus(m_settings->hard());
     m_scoreWithBonus->setCaption(QString::number(m_series.score()));
     const bool wantsScores = platform::services().dialogs->askYesNo(messageParent(), SeriesEndTitle,
                                                                     seriesEndMessage(m_series.lengthText()));
@@ -463,11 +411,11 @@ void FrmVindrel::nextExercise()
     m_face->hide();
     m_answerCaption->hide();
     m_wholeWord->hide();
-    if (!LoadExercise()) {
+    if (!LoadExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
         backToWaiting();
         return;
     }
-    if (m_timeCheck->isChecked()) {
+    if (m_settings->countdownOn()) {
         m_countdownTimer->start();
         restartCountdown();
     }
@@ -558,19 +506,6 @@ void FrmVindrel::openHelp()
     m_helpWindows.append(help);
 }
 
-void FrmVindrel::openSettings()
-{
-    for (design::Frame *frame : m_settingsFrames)
-        frame->show();
-}
-
-void FrmVindrel::closeSettings()
-{
-    for (design::Frame *frame : m_settingsFrames)
-        frame->hide();
-    loadWindow();
-}
-
 void FrmVindrel::openMusicPanel()
 {
     m_musicChoiceIcon->setEnabled(false);
@@ -605,22 +540,22 @@ void FrmVindrel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
-        if (choosing) {
+        // A held key does no more than one press.
+        if (choosing && !event->isAutoRepeat())
             chooseGroup(event->key() - Qt::Key_0);
-            return;
-        }
-        break;
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_next->isVisible() && m_next->isEnabled()) {
+        // A child who presses Enter once too often, or holds it, must not
+        // answer the next exercise unseen: Enter confirms only a choice
+        // actually made, and a held Enter does nothing at all.
+        if (event->isAutoRepeat())
+            return;
+        if (m_next->isVisible() && m_next->isEnabled())
             m_next->click();
-            return;
-        }
-        if (choosing) {
+        else if (choosing && !m_series.choice().isEmpty())
             m_check->click();
-            return;
-        }
-        break;
+        return;
     default:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "exercise/exercisefile.h"
 #include "exercise/series.h"
+#include "scores/answerrecorder.h"
 #include "screens/marquee.h"
 
 #include <QByteArray>
@@ -12,12 +13,10 @@
 class FrmHelp;
 class FrmMuziek;
 class MusicPanel;
-class QCheckBox;
-class QRadioButton;
+class SettingsPanel;
 
 namespace design {
 class Button;
-class Frame;
 class Label;
 class Picture;
 class Shape;
@@ -51,14 +50,15 @@ protected:
 
 private:
     void createControls();
-    void createSettingsPanel();
     void connectControls();
 
     // The window's load procedure: also run, in full, when the settings close.
     void loadWindow();
     void ResetSeries();
     void ResetChoiceHighlight();
-    bool LoadExercise();
+    // Shows the exercise read, or says what is wrong with the file; false
+    // when there is no exercise to show.
+    bool LoadExercise(const ExerciseFile::Loaded &loaded);
     void CheckAnswer();
     void UpdateBestResults();
 
@@ -78,8 +78,6 @@ private:
     void openInformation();
     void openScores();
     void openHelp();
-    void openSettings();
-    void closeSettings();
     void openMusicPanel();
     void leaveProgram();
 
@@ -94,6 +92,7 @@ private:
     QByteArray m_wrongSound;
     bool m_leaving = false;
     QList<QPointer<FrmHelp>> m_helpWindows;
+    AnswerRecorder m_answerLog;
 
     platform::Timer *m_titleTimer = nullptr;
     platform::Timer *m_countdownTimer = nullptr;
@@ -132,13 +131,6 @@ private:
     design::Picture *m_settingsIcon = nullptr;
     design::Picture *m_leaveIcon = nullptr;
 
-    design::Frame *m_settingsFrames[4] = {};
-    QRadioButton *m_easy = nullptr;
-    QRadioButton *m_hard = nullptr;
-    QRadioButton *m_length10 = nullptr;
-    QRadioButton *m_length20 = nullptr;
-    QCheckBox *m_soundCheck = nullptr;
-    QCheckBox *m_timeCheck = nullptr;
-    design::Button *m_closeSettings = nullptr;
+    SettingsPanel *m_settings = nullptr;
     MusicPanel *m_musicPanel = nullptr;
 };

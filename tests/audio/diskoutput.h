@@ -52,6 +52,22 @@ public:
         return -1;
     }
 
+    // The frames where sound begins after at least the given silence: one
+    // for each note of a tune whose notes are parted by rests that long.
+    QList<qsizetype> onsets(double silenceSeconds) const
+    {
+        QList<qsizetype> found;
+        qsizetype lastLoud = -frames(silenceSeconds) - 1;
+        for (qsizetype frame = 0; frame < frameCount(); ++frame) {
+            if (!isLoud(frame))
+                continue;
+            if (frame - lastLoud > frames(silenceSeconds))
+                found.append(frame);
+            lastLoud = frame;
+        }
+        return found;
+    }
+
     // Root mean square of the samples of the frames [from, to), 1.0 = full scale.
     double rms(qsizetype from, qsizetype to) const
     {

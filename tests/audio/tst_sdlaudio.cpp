@@ -236,6 +236,44 @@ private Q_SLOTS:
         QVERIFY2(ratio > 0.4 && ratio < 0.63, qPrintable(QStringLiteral("%1 against %2").arg(sixDecibelsDown).arg(full)));
     }
 
+    void repeatCountPlaysTheTuneThatOften()
+    {
+        // A tune of one short closed hi-hat and a rest: a standard MIDI file
+        // of one track at 480 ticks a beat and 120 beats a minute.
+        constexpr double TuneSeconds = 1.0;
+        constexpr double Rest = 0.75;
+        const QByteArray track = QByteArray::fromHex("00992a64"     // note on, drums, closed hi-hat
+                                                     "8170892a40"   // 240 ticks on: note off
+                                                     "8550ff2f00"); // 720 ticks of rest: end of the track
+        const QByteArray tune = QByteArray::fromHex("4d546864000000060000000101e0") + "MTrk"
+            + QByteArray::fromHex(QByteArray::number(track.size(), 16).rightJustified(8, '0')) + track;
+        const QString path = m_folder.filePath(QStringLiteral("kort.mid"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(tune);
+        file.close();
+
+        SdlMediaPlayer player;
+        player.setRepeatCount(2);
+        player.setFileName(path);
+        player.play();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+        // The player reads as playing a little after the last note, while
+        // the synthesiser lets the tune ring out.
+        while (player.playState() == MediaPlayer::Playing && elapsed.elapsed() < 10000)
+            QThread::msleep(10);
+        const double playedFor = elapsed.elapsed() / 1000.0;
+
+        QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+        QVERIFY2(playedFor > 2 * TuneSeconds - 0.2, qPrintable(QString::number(playedFor)));
+        const QList<qsizetype> notes = recorded().onsets(Rest / 2);
+        QCOMPARE(notes.size(), 2);
+        const double between = DiskOutput::seconds(notes[1] - notes[0]);
+        QVERIFY2(std::abs(between - TuneSeconds) < 0.05, qPrintable(QString::number(between)));
+    }
+
     void unplayableTunesAreSilent_data()
     {
         QTest::addColumn<bool>("tunesAreText");
@@ -267,6 +305,35 @@ private Q_SLOTS:
         QDir::setCurrent(startFolder);
 
         QCOMPARE(recorded().firstLoudFrame(), qsizetype(-1));
+    }
+
+    void failedOpenLeavesNoAudioThreadBehind_data()
+    {
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<QByteArray>("device"); // the variable that names where the sound goes
+        QTest::addColumn<bool>("intoFolder");
+        // ALSA without a sound card: its driver starts a thread that looks
+        // for new devices every second.
+        QTest::newRow("ALSA, no such device") << QByteArray("alsa") << QByteArray("AUDIODEV") << false;
+        QTest::newRow("disk, output into a folder") << QByteArray("disk") << QByteArray("SDL_DISKAUDIOFILE") << true;
+    }
+    void failedOpenLeavesNoAudioThreadBehind()
+    {
+        QFETCH(QByteArray, driver);
+        QFETCH(QByteArray, device);
+        QFETCH(bool, intoFolder);
+        const auto threadCount = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+        qputenv("SDL_AUDIODRIVER", driver);
+        qputenv(device.constData(), intoFolder ? QFile::encodeName(m_folder.path()) : QByteArray("vindrel-geen-apparaat"));
+        const int threadsBefore = threadCount();
+
+        const bool opened = SdlAudioDevice::open();
+
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qunsetenv("AUDIODEV");
+        QVERIFY(!opened);
+        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        QCOMPARE(threadCount(), threadsBefore);
     }
 
     void withoutAudioDeviceRunsSilentlyAndSaysSoOnce()

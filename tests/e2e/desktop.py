@@ -18,6 +18,8 @@ import time
 
 TWIPS_PER_PIXEL = 15
 SCREEN = "1024x768x24"
+# Large enough for the main window as it comes up without a window manager.
+LARGE_SCREEN = "1920x1080x24"
 WAIT_SECONDS = 30
 DESIGN_AREA = (800, 560)
 
@@ -33,8 +35,11 @@ NAME_PROMPT_TITLE = "JE NAAM IS ..."
 MAIN_STARTEN = (2040, 2400, 1575, 735)
 MAIN_JUIST = (2040, 6480, 1575, 735)
 MAIN_SLUITEN_ICON = (4800, 7560, 630, 630)
+MAIN_CHOICES = [(600, 3840, 1335, 855), (2280, 3840, 1335, 855), (3960, 3840, 1335, 855)]
+MAIN_VOLGENDE = (1800, 3840, 2055, 735)
 
 YELLOW = (255, 255, 0)
+GREEN = (0, 255, 0)
 
 
 class Failure(Exception):
@@ -205,6 +210,13 @@ def placement(window):
     zoom = fixed_zoom or max(1.0, min(width / DESIGN_AREA[0], height / DESIGN_AREA[1]))
     return (zoom, x + max(0, (width - lround(DESIGN_AREA[0] * zoom)) // 2),
             y + max(0, (height - lround(DESIGN_AREA[1] * zoom)) // 2))
+
+
+def at_zoom(command, zoom):
+    """The program's command with a fixed zoom; clicks are reckoned at it."""
+    global fixed_zoom
+    fixed_zoom = float(zoom)
+    return command + ["--zoom", str(zoom)]
 
 
 def centre(window, control):

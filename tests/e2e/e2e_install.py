@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Installs Vindrel into a fresh prefix and starts the installed launcher.
+"""Installs Vindrel into a fresh prefix and plays one exercise from the
+installed launcher.
 
 The launcher must start the program in its application folder, beside Data,
 Beeld and Geluid, because the exercises are read from the current folder: so
-the test starts it from elsewhere, and a series that starts proves the
-exercises were found.
+the test starts it from elsewhere, and an exercise that can be answered proves
+the exercises were found.
 """
 
 import argparse
@@ -12,11 +13,12 @@ import os
 import subprocess
 import sys
 
-from desktop import (MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, YELLOW, Failure, Screen, centre, find_main_window,
-                     program_environment, run_test, started)
+from desktop import (GREEN, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW,
+                     Failure, Screen, centre, find_main_window, program_environment, run_test, started)
 
+# Everything an installation holds but its launcher, which lies in bin/ or,
+# in the Debian package, in games/.
 INSTALLED_FILES = [
-    "bin/vindrel",
     "lib/vindrel/vindrel",
     "lib/vindrel/Data/vindrel.txt",
     "lib/vindrel/Data/vindrel2.txt",
@@ -29,15 +31,20 @@ INSTALLED_FILES = [
     "lib/vindrel/Geluid/cooleys.mid",
     "share/applications/vindrel.desktop",
     "share/icons/hicolor/scalable/apps/vindrel.svg",
+    "share/metainfo/example.melbrix.vindrel.metainfo.xml",
+    "share/man/man6/vindrel.6.gz",
+    "share/doc/vindrel/copyright",
 ]
-DESKTOP_ENTRY_LINES = ["Exec=vindrel", "Icon=vindrel", "Categories=Education;Languages;Game;Kids;"]
+DESKTOP_ENTRY_LINES = ["Exec=vindrel", "Icon=vindrel", "Categories=Education;Languages;Game;KidsGame;",
+                       "Actions=woordenlijst-controleren;voortgang;", "Name=Woordenlijst controleren",
+                       "Exec=vindrel --controleer", "Name=Voortgang bekijken", "Exec=vindrel --voortgang"]
 
 
-def check_files(prefix):
-    missing = [path for path in INSTALLED_FILES if not os.path.isfile(os.path.join(prefix, path))]
+def check_files(prefix, launcher):
+    missing = [path for path in [launcher] + INSTALLED_FILES if not os.path.isfile(os.path.join(prefix, path))]
     if missing:
         raise Failure("not installed: " + ", ".join(missing))
-    for program in ("bin/vindrel", "lib/vindrel/vindrel"):
+    for program in (launcher, "lib/vindrel/vindrel"):
         if not os.access(os.path.join(prefix, program), os.X_OK):
             raise Failure(program + " is not executable")
     with open(os.path.join(prefix, "share/applications/vindrel.desktop"), encoding="utf-8") as entry:
@@ -47,38 +54,45 @@ def check_files(prefix):
         raise Failure("the desktop entry lacks " + ", ".join(absent))
 
 
-def start_a_series(prefix, work, display):
+def play_one_exercise(launcher_folder, work, display, player=()):
+    """Starts "vindrel" from the PATH, answers the first exercise of a series
+    and leaves through AFSLUITEN. player, when given, is the command that
+    runs it as another user. Returns the program's environment."""
     elsewhere = os.path.join(work, "elsewhere")
     os.mkdir(elsewhere)
     env = program_environment(display.name, work)
-    env["PATH"] = os.path.join(prefix, "bin") + os.pathsep + env.get("PATH", "")
-    with started(["vindrel"], elsewhere, env) as program:
+    env["PATH"] = launcher_folder + os.pathsep + env.get("PATH", "")
+    with started(list(player) + ["vindrel"], elsewhere, env) as program:
         screen = Screen(display.name)
         main_window = find_main_window(screen)
         screen.run("xdotool", "key", "Return")
         screen.wait_for("Starten", lambda: screen.button_shown(main_window, MAIN_STARTEN, YELLOW))
         screen.click(*centre(main_window, MAIN_STARTEN))
         screen.wait_for("the first exercise", lambda: screen.button_shown(main_window, MAIN_JUIST, YELLOW))
+        screen.click(*centre(main_window, MAIN_CHOICES[0]))
+        screen.click(*centre(main_window, MAIN_JUIST))
+        screen.wait_for("Volgende after the answer", lambda: screen.button_shown(main_window, MAIN_VOLGENDE, GREEN))
         screen.click(*centre(main_window, MAIN_SLUITEN_ICON))
         status = screen.wait_until_exited(program, 15)
     if status != 0:
         raise Failure("the installed program ended with status %d" % status)
+    return env
 
 
-def install_and_start(build, work, display):
+def install_and_play(build, work, display):
     prefix = os.path.join(work, "prefix")
     subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
-    check_files(prefix)
-    start_a_series(prefix, work, display)
-    print("installed files present; the launcher found the exercises")
+    check_files(prefix, "bin/vindrel")
+    play_one_exercise(os.path.join(prefix, "bin"), work, display)
+    print("installed files present; the launcher found the exercises and one was answered")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True, help="the build folder to install from")
     args = parser.parse_args()
-    # A screen large enough for the whole main window, which zooms to its size.
-    return run_test(lambda work, display: install_and_start(args.build, work, display), screen="1920x1080x24")
+    # The main window zooms to its size here.
+    return run_test(lambda work, display: install_and_play(args.build, work, display), screen=LARGE_SCREEN)
 
 
 if __name__ == "__main__":

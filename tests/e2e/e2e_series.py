@@ -17,8 +17,8 @@ import sys
 import time
 
 import desktop
-from desktop import (MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, YELLOW, Failure, Screen, centre, find_main_window, near,
-                     program_environment, run_test, started)
+from desktop import (GREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW, Failure,
+                     Screen, at_zoom, centre, find_main_window, near, program_environment, run_test, started)
 
 SERIES_END_TITLE = "EINDE VAN DE OEFENING."
 SCORES_TITLE = "   DE BESTE RESULTATEN BIJ  VINDREL"
@@ -27,14 +27,11 @@ PLAYER_NAME = "Zo\u00eb"
 EDIAERESIS_KEYSYM = 0xEB
 
 # Controls as (left, top, width, height) in twips within their window.
-MAIN_CHOICES = [(600, 3840, 1335, 855), (2280, 3840, 1335, 855), (3960, 3840, 1335, 855)]
-MAIN_VOLGENDE = (1800, 3840, 2055, 735)
 MAIN_PICTURE = (1800, 1680, 2055, 2055)
 SCORES_SLUITEN = (5040, 5400, 1455, 615)
 
 # The colour of an exercise picture tells its right letter group.
 CHOICE_COLOURS = {1: (255, 0, 0), 2: (0, 255, 0), 3: (0, 0, 255)}
-GREEN = (0, 255, 0)
 
 SERIES_LENGTH = 10
 EASY_BONUS = 3
@@ -154,8 +151,7 @@ def play(args, work, display):
     make_application_folder(folder, args.app, args.data, args.fixtures)
     command = [os.path.join(folder, "vindrel")]
     if args.zoom:
-        command += ["--zoom", args.zoom]
-        desktop.fixed_zoom = float(args.zoom)
+        command = at_zoom(command, args.zoom)
     with started(command, folder, program_environment(display.name, work)) as program:
         screen = Screen(display.name)
         player = Player(screen)

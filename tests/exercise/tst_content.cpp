@@ -1,7 +1,9 @@
 // The content an installation ships: both exercise files with their pictures,
 // the help text and the fresh best-results table.
 
+#include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
+#include "exercise/spellingcues.h"
 #include "platform/apppaths.h"
 #include "platform/codepage.h"
 #include "platform/picture.h"
@@ -19,11 +21,13 @@ namespace {
 const QString DataFolder = QStringLiteral(VINDREL_DATA_DIR "/Data");
 const QStringList ExerciseFiles = {QStringLiteral("vindrel.txt"), QStringLiteral("vindrel2.txt")};
 const QString Gap = QStringLiteral("..");
-constexpr int LinesRead = 75;
+constexpr int LinesRead = ExerciseFile::LastLine;
 constexpr int MinimumPictureSide = 274; // twice the picture frame on the main window
 constexpr int HelpAreaWidth = 561;      // the help window's scroll area, in pixels
 constexpr int MinimumHelpLines = 40;
-constexpr int MaximumHelpLines = 120;
+// A help window only offers "Sluiten" once the whole text has risen past,
+// about two seconds a line: the parents' and teachers' sections fit, no more.
+constexpr int MaximumHelpLines = 150;
 
 QByteArray fileBytes(const QString &path)
 {
@@ -63,6 +67,87 @@ QString filledIn(const QString &gappedWord, const QString &group)
     return word.replace(word.indexOf(Gap), Gap.size(), group);
 }
 
+QList<ExerciseLine> readExercises(const QString &fileName)
+{
+    QList<ExerciseLine> exercises;
+    for (const QString &line : readLines(DataFolder + QLatin1Char('/') + fileName).mid(0, LinesRead)) {
+        if (const auto exercise = parseExerciseLine(line))
+            exercises.append(*exercise);
+    }
+    return exercises;
+}
+
+// The start rule steps by three from a start of 1 to 75 and wraps to line 1,
+// so lines 2 and 3 never come up.
+bool isEverShown(int lineNumber)
+{
+    return lineNumber == 1 || lineNumber > ExerciseFile::LineStep;
+}
+
+// A child who spots the cue, but not the spelling, must do no better than one
+// in three by more than this, nor worse (avoiding a cue is a cue too).
+constexpr double LeastCueShare = 0.25;
+constexpr double MostCueShare = 0.40;
+// Where exactly one group's length differs, the odd one is right this often.
+constexpr double LeastOddRight = 0.20;
+constexpr double MostOddRight = 0.50;
+
+constexpr int LeastWordsPerPoint = 4;
+const QMap<QString, int> LeastPoints = {{QStringLiteral("vindrel.txt"), 8}, {QStringLiteral("vindrel2.txt"), 12}};
+
+// Sounds with one spelling: the group that spells them is the label itself.
+const QStringList OneSpelling = {QStringLiteral("oe"), QStringLiteral("eu"), QStringLiteral("ui"), QStringLiteral("sch")};
+// Both teach one consonant or two (kikker, hamer); their groups differ by a
+// doubled last letter.
+const QStringList ConsonantPoints = {QStringLiteral("dubbele medeklinker"), QStringLiteral("open lettergreep")};
+const QString ConsonantContrast = QStringLiteral("enkel/dubbel");
+
+// What an exercise offers of the contrast its spelling point names.
+struct Contrast
+{
+    QString name;        // the spellings, "aa/a" or "enkel/dubbel"; empty when the groups miss one
+    int rightSpelling;   // which of them the right group spells
+};
+
+// "aa/a", "d/t aan het eind", "g/ch/k": every spelling named before the first space
+// stands in a group, in the same place around the same letters (krab offers
+// "ab", "ap" and "aab").
+Contrast slashContrast(const ExerciseLine &exercise, const QString &name)
+{
+    const QStringList spellings = name.split(QLatin1Char('/'));
+    const QString &right = exercise.choices.at(*exercise.rightChoiceNumber() - 1);
+    for (int s = 0; s < spellings.size(); ++s) {
+        for (qsizetype at = right.indexOf(spellings.at(s)); at >= 0; at = right.indexOf(spellings.at(s), at + 1)) {
+            const QString before = right.left(at), after = right.mid(at + spellings.at(s).size());
+            const bool all = std::all_of(spellings.begin(), spellings.end(), [&](const QString &spelling) {
+                return std::find(exercise.choices.begin(), exercise.choices.end(), before + spelling + after) != exercise.choices.end();
+            });
+            if (all)
+                return {name, s};
+        }
+    }
+    return {QString(), -1};
+}
+
+Contrast contrastOf(const ExerciseLine &exercise)
+{
+    const QString &point = exercise.spellingPoint;
+    const QString &right = exercise.choices.at(*exercise.rightChoiceNumber() - 1);
+    if (point.contains(QLatin1Char('/')))
+        return slashContrast(exercise, point.section(QLatin1Char(' '), 0, 0));
+    if (OneSpelling.contains(point))
+        return {right == point ? point : QString(), 0};
+    if (ConsonantPoints.contains(point)) {
+        for (const QString &group : exercise.choices) {
+            const QString doubled = group + group.back();
+            if (group.back().isLetter() && std::find(exercise.choices.begin(), exercise.choices.end(), doubled) != exercise.choices.end()
+                && (right == group || right == doubled))
+                return {ConsonantContrast, right == doubled ? 1 : 0};
+        }
+    }
+    return {QString(), -1};
+}
+
 } // namespace
 
 class TstContent : public QObject
@@ -74,6 +159,12 @@ private slots:
     void exerciseFile();
     void exerciseLine_data();
     void exerciseLine();
+    void noCueBeatsSpelling_data();
+    void noCueBeatsSpelling();
+    void spellingPoints_data();
+    void spellingPoints();
+    void wordsDifferBetweenFiles();
+    void helpNamesEverySpellingPoint();
     void helpText();
     void helpLineFits_data();
     void helpLineFits();
@@ -129,7 +220,7 @@ void TstContent::exerciseLine_data()
 void TstContent::exerciseLine()
 {
     QFETCH(QString, line);
-    QCOMPARE(line.count(QLatin1Char('|')), 6);
+    QCOMPARE(line.count(QLatin1Char('|')), 7);
     const auto exercise = parseExerciseLine(line);
     QVERIFY(exercise);
 
@@ -151,6 +242,88 @@ void TstContent::exerciseLine()
     QVERIFY2(!picture.isNull(), qPrintable(exercise->picturePath));
     QCOMPARE(picture.width(), picture.height());
     QVERIFY(picture.width() >= MinimumPictureSide);
+}
+
+void TstContent::noCueBeatsSpelling_data()
+{
+    exerciseFile_data();
+}
+
+void TstContent::noCueBeatsSpelling()
+{
+    QFETCH(QString, fileName);
+    const SpellingCues cues = analyseSpellingCues(readExercises(fileName));
+    QCOMPARE(cues.exercises, LinesRead);
+
+    const QList<std::pair<const char *, double>> strategies = {{"always the odd length", cues.oddLengthPicked},
+                                                               {"never the odd length", cues.oddLengthAvoided},
+                                                               {"always the longest", cues.longestPicked},
+                                                               {"always the shortest", cues.shortestPicked}};
+    for (const auto &[strategy, share] : strategies)
+        QVERIFY2(share >= LeastCueShare && share <= MostCueShare, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(strategy)).arg(share)));
+
+    const double oddRight = double(cues.oddLengthRight) / cues.oddLengthExercises;
+    QVERIFY2(oddRight >= LeastOddRight && oddRight <= MostOddRight,
+             qPrintable(QStringLiteral("odd length right in %1 of %2").arg(cues.oddLengthRight).arg(cues.oddLengthExercises)));
+
+    QStringList lopsided;
+    for (const SpellingCues::RepeatedSet &set : cues.lopsidedSets)
+        lopsided.append(QStringLiteral("%1: %2 in %3 of %4").arg(set.groups.join(QLatin1Char('/')), set.rightGroup).arg(set.rightCount).arg(set.total));
+    QVERIFY2(lopsided.isEmpty(), qPrintable(lopsided.join(QStringLiteral("; "))));
+}
+
+void TstContent::spellingPoints_data()
+{
+    exerciseFile_data();
+}
+
+void TstContent::spellingPoints()
+{
+    QFETCH(QString, fileName);
+    const QList<ExerciseLine> exercises = readExercises(fileName);
+    QCOMPARE(exercises.size(), LinesRead);
+
+    QMap<QString, int> wordsShown;
+    QMap<QString, QSet<int>> spellingsRight;
+    for (qsizetype i = 0; i < exercises.size(); ++i) {
+        const ExerciseLine &exercise = exercises.at(i);
+        const QString where = QStringLiteral("line %1 (%2, \"%3\")").arg(i + 1).arg(exercise.word, exercise.spellingPoint);
+        QVERIFY2(exercise.rightChoiceNumber(), qPrintable(where));
+        const Contrast contrast = contrastOf(exercise);
+        QVERIFY2(!contrast.name.isEmpty(), qPrintable(where + QStringLiteral(": the groups do not offer this choice")));
+        spellingsRight[contrast.name].insert(contrast.rightSpelling);
+        if (isEverShown(int(i) + 1))
+            ++wordsShown[exercise.spellingPoint];
+    }
+
+    // Each spelling of a contrast is right somewhere, so that none of them
+    // can be ruled out without reading the word: hond and kaart, krab and kip.
+    for (auto contrast = spellingsRight.cbegin(); contrast != spellingsRight.cend(); ++contrast) {
+        if (!OneSpelling.contains(contrast.key()))
+            QVERIFY2(contrast->size() == contrast.key().count(QLatin1Char('/')) + 1, qPrintable(contrast.key()));
+    }
+
+    QVERIFY2(wordsShown.size() >= LeastPoints.value(fileName), qPrintable(QStringList(wordsShown.keys()).join(QStringLiteral(", "))));
+    for (auto point = wordsShown.cbegin(); point != wordsShown.cend(); ++point)
+        QVERIFY2(point.value() >= LeastWordsPerPoint, qPrintable(QStringLiteral("%1: %2 words shown").arg(point.key()).arg(point.value())));
+}
+
+void TstContent::wordsDifferBetweenFiles()
+{
+    QSet<QString> easy;
+    for (const ExerciseLine &exercise : readExercises(ExerciseFiles.at(0)))
+        easy.insert(exercise.word);
+    for (const ExerciseLine &exercise : readExercises(ExerciseFiles.at(1)))
+        QVERIFY2(!easy.contains(exercise.word), qPrintable(exercise.word));
+}
+
+void TstContent::helpNamesEverySpellingPoint()
+{
+    const QString help = readLines(DataFolder + QStringLiteral("/Help.txt")).join(QLatin1Char('\n'));
+    for (const QString &fileName : ExerciseFiles) {
+        for (const ExerciseLine &exercise : readExercises(fileName))
+            QVERIFY2(help.contains(exercise.spellingPoint + QLatin1Char(':')), qPrintable(exercise.spellingPoint));
+    }
 }
 
 void TstContent::helpText()

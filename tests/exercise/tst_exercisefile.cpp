@@ -105,11 +105,13 @@ private Q_SLOTS:
         // "2 " is not "2": no choice ever equals it.
         QCOMPARE(eight->rightChoice, QStringLiteral("2 "));
         QVERIFY(!eight->rightChoiceNumber());
+        QCOMPARE(eight->spellingPoint, QStringLiteral("extra"));
 
         const auto empties = parseExerciseLine(QStringLiteral("||||||3"));
         QVERIFY(empties);
         QCOMPARE(empties->word, QString());
         QCOMPARE(empties->rightChoiceNumber(), 3);
+        QCOMPARE(empties->spellingPoint, QString());
 
         QVERIFY(!parseExerciseLine(QStringLiteral("a|b|c|d|e|f")));
     }
@@ -125,6 +127,36 @@ private Q_SLOTS:
         QVERIFY(loaded.exercise);
         QCOMPARE(loaded.exercise->picturePath, QStringLiteral("\\Beeld\\ko\u00EB.gif"));
         QCOMPARE(loaded.exercise->word, QStringLiteral("co\u00EB\u20AC"));
+    }
+
+    // A list saved by a modern editor reads as it was written; everything
+    // else stays Windows-1252.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("fileStart");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("Windows-1252") << QByteArray() << QByteArray("zee\xEBn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("UTF-8") << QByteArray() << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("UTF-8 with its byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("UTF-8 beside a Windows-1252 byte")
+            << QByteArray("caf\xE9") << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00C3\u00ABn");
+        QTest::newRow("ASCII") << QByteArray() << QByteArray("zeeen") << QStringLiteral("zeeen");
+    }
+
+    void encodings()
+    {
+        QFETCH(QByteArray, fileStart);
+        QFETCH(QByteArray, word);
+        QFETCH(QString, read);
+
+        QTemporaryDir dir;
+        ExerciseFile exercises;
+        exercises.start(writeBytes(dir, fileStart + "\n2\n3\nb|" + word + "|x|a|b|c|1\n"), 0.0);
+        const ExerciseFile::Loaded loaded = exercises.loadNext();
+        QVERIFY(loaded.exercise);
+        QCOMPARE(loaded.exercise->word, read);
     }
 
     void badData_data()

@@ -57,34 +57,6 @@ private Q_SLOTS:
         QCOMPARE((DesignZoom::Placement{}.map(QRect(40, 16, 89, 57))), QRect(40, 16, 89, 57));
     }
 
-    void zoomOption_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<std::optional<qreal>>("factor");
-        QTest::addColumn<bool>("problem");
-        QTest::newRow("none") << QStringList{"vindrel"} << std::optional<qreal>() << false;
-        QTest::newRow("separate value") << QStringList{"vindrel", "--zoom", "2"} << std::optional<qreal>(2) << false;
-        QTest::newRow("joined value") << QStringList{"vindrel", "--zoom=1.5"} << std::optional<qreal>(1.5) << false;
-        QTest::newRow("decimal comma") << QStringList{"vindrel", "--zoom", "1,25"} << std::optional<qreal>(1.25) << false;
-        QTest::newRow("original size") << QStringList{"vindrel", "--zoom", "1"} << std::optional<qreal>(1) << false;
-        QTest::newRow("below 1") << QStringList{"vindrel", "--zoom", "0.5"} << std::optional<qreal>() << true;
-        QTest::newRow("not a number") << QStringList{"vindrel", "--zoom", "groot"} << std::optional<qreal>() << true;
-        QTest::newRow("no value") << QStringList{"vindrel", "--zoom"} << std::optional<qreal>() << true;
-        QTest::newRow("far too large") << QStringList{"vindrel", "--zoom", "1e9"} << std::optional<qreal>() << true;
-    }
-
-    void zoomOption()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(std::optional<qreal>, factor);
-        QFETCH(bool, problem);
-        const DesignZoom::Option option = DesignZoom::fromArguments(arguments);
-        QCOMPARE(option.factor, factor);
-        QCOMPARE(!option.problem.isEmpty(), problem);
-        if (problem)
-            QVERIFY2(option.problem.contains(QStringLiteral("--zoom")), qPrintable(option.problem));
-    }
-
     // A window of controls grows with its size and comes back to its design
     // exactly; fonts the screen sets later count as design.
     void layoutFollowsTheWindow()

@@ -120,8 +120,12 @@ void TestBestResults::storesOddNamesAsOneField_data()
     QTest::addColumn<QByteArray>("firstLine");
 
     QTest::newRow("ordinary") << "Zoë" << QByteArray("Zo\xeb");
+    QTest::newRow("letters of the code page beyond Latin-1") << "Œdipe Šimon €" << QByteArray("\x8c" "dipe \x8aimon \x80");
     QTest::newRow("comma and line break") << "  Jan,\r\nPiet" << QByteArray("Jan   Piet");
-    QTest::newRow("outside the code page") << "Łukasz" << QByteArray("?ukasz");
+    QTest::newRow("other control characters") << "Jan\tPiet\x1a" "Els" << QByteArray("Jan Piet Els");
+    QTest::newRow("marks the code page lacks") << "Şule Łukasz" << QByteArray("Sule Lukasz");
+    QTest::newRow("emoji") << "\U0001F600 Anna\U0001F600" << QByteArray("Anna");
+    QTest::newRow("only an emoji") << "\U0001F600" << QByteArray("vriendje");
 }
 
 void TestBestResults::storesOddNamesAsOneField()
@@ -177,25 +181,35 @@ void TestBestResults::recoversDamagedFilesAndKeepsACopy()
 void TestBestResults::reportsAFileThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::newRow("score file is a folder") << "folder";
-    QTest::newRow("no Data folder") << "no data";
-    QTest::newRow("Data is a file") << "data file";
+    QTest::addColumn<QString>("failed"); // the file that failed, beside the score file
+    QTest::newRow("score file is a folder") << "folder" << "vindrel.sco";
+    QTest::newRow("no Data folder") << "no data" << "vindrel.sco.lock";
+    QTest::newRow("Data is a file") << "data file" << "vindrel.sco.lock";
+    QTest::newRow("backup is a folder") << "backup" << "vindrel.sco.bak";
 }
 
 void TestBestResults::reportsAFileThatCannotBeWritten()
 {
     QFETCH(QString, damage);
+    QFETCH(QString, failed);
     if (damage == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(scoreFile()));
+    } else if (damage == QLatin1String("backup")) {
+        // A damaged file is copied aside before it is replaced.
+        writeBytes(scoreFile(), "kapot");
+        QVERIFY(QDir().mkdir(scoreFile() + QStringLiteral(".bak")));
     } else {
         QVERIFY(QDir(dataFolder()).removeRecursively());
         if (damage == QLatin1String("data file"))
             writeBytes(dataFolder(), "not a folder");
     }
+    const QByteArray before = readBytes(scoreFile());
 
     const BestResultsFile file(scoreFile());
-    QCOMPARE(file.update(3, BestResult{QStringLiteral("N"), 3, 0, 3}), BestResultsFile::UpdateOutcome::CannotSave);
-    QCOMPARE(describe(file.read()), QStringList(5, QStringLiteral("-")));
+    QString failedFile;
+    QCOMPARE(file.update(3, BestResult{QStringLiteral("N"), 3, 0, 3}, &failedFile), BestResultsFile::UpdateOutcome::CannotSave);
+    QCOMPARE(failedFile, dataFolder() + QLatin1Char('/') + failed);
+    QCOMPARE(readBytes(scoreFile()), before);
 }
 
 void TestBestResults::warnsOncePerRunWhenResultsCannotBeSaved()
@@ -203,28 +217,54 @@ void TestBestResults::warnsOncePerRunWhenResultsCannotBeSaved()
     // Tests may run as root, who may write any file, but no one can replace
     // a folder by a file.
     QVERIFY(QDir().mkdir(scoreFile()));
+    QVERIFY(!updateBestResults(nullptr, 3, BestResult{QStringLiteral("N"), 3, 0, 3}));
+    QVERIFY(!updateBestResults(nullptr, 4, BestResult{QStringLiteral("N"), 4, 0, 4}));
 
+    // Another file that fails is told of too, once: the copy of a damaged table.
+    QVERIFY(QDir().rmdir(scoreFile()));
+    writeBytes(scoreFile(), "kapot");
+    QVERIFY(QDir().mkdir(scoreFile() + QStringLiteral(".bak")));
     QVERIFY(!updateBestResults(nullptr, 3, BestResult{QStringLiteral("N"), 3, 0, 3}));
     QVERIFY(!updateBestResults(nullptr, 4, BestResult{QStringLiteral("N"), 4, 0, 4}));
 
     const auto &shown = m_application->services.dialogs.shown;
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first().kind, QStringLiteral("warn"));
-    QCOMPARE(shown.first().title, QStringLiteral("Beste resultaten"));
-    QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(scoreFile())), qPrintable(shown.first().text));
-    QVERIFY(shown.first().text.contains(QStringLiteral("kunnen niet bewaard worden")));
+    QCOMPARE(shown.size(), 2);
+    const QStringList failedFiles{scoreFile(), scoreFile() + QStringLiteral(".bak")};
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(shown[i].kind, QStringLiteral("warn"));
+        QCOMPARE(shown[i].title, QStringLiteral("Beste resultaten"));
+        QVERIFY(shown[i].text.contains(QStringLiteral("kunnen niet bewaard worden")));
+        QVERIFY2(shown[i].text.contains(QDir::toNativeSeparators(failedFiles[i]) + QLatin1Char('\n')), qPrintable(shown[i].text));
+    }
 }
 
 void TestBestResults::takesOverALockLeftBehind_data()
 {
-    QTest::addColumn<bool>("thisComputer");
-    QTest::newRow("ended program on this computer") << true;
-    QTest::newRow("old lock from another computer") << false;
+    // lock: "ended", the name of a program on this computer that has ended;
+    // "elders", of one on another computer; "empty", as a writer killed
+    // right after creating it leaves it; "garbled".
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<int>("ageSeconds");
+    // An empty guard beside it, as a writer killed while it removed a stale
+    // lock leaves it.
+    QTest::addColumn<bool>("emptyGuard");
+    QTest::addColumn<bool>("takenOver");
+
+    QTest::newRow("ended program on this computer") << "ended" << 0 << false << true;
+    QTest::newRow("old lock from another computer") << "elders" << 60 << false << true;
+    QTest::newRow("empty lock a second old") << "empty" << 2 << false << true;
+    QTest::newRow("garbled lock a second old") << "garbled" << 2 << false << true;
+    QTest::newRow("ended program, empty guard beside it") << "ended" << 2 << true << true;
+    // A copy of the program that has only just created its lock is still writing its name.
+    QTest::newRow("empty lock just made") << "empty" << 0 << false << false;
 }
 
 void TestBestResults::takesOverALockLeftBehind()
 {
-    QFETCH(bool, thisComputer);
+    QFETCH(QString, lock);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, emptyGuard);
+    QFETCH(bool, takenOver);
 
     // A process that has ended leaves its number free.
     QProcess ended;
@@ -232,20 +272,29 @@ void TestBestResults::takesOverALockLeftBehind()
     QVERIFY(ended.waitForFinished());
     const qint64 endedProcess = ended.processId() > 0 ? ended.processId() : 999999;
 
-    const BestResultsFile file(scoreFile());
-    const QString host = thisComputer ? QSysInfo::machineHostName() : QStringLiteral("elders");
-    writeBytes(file.lockPath(), QByteArray::number(thisComputer ? endedProcess : 4242) + "\nvindrel\n" + host.toUtf8() + '\n');
-    if (!thisComputer) {
-        QFile lock(file.lockPath());
-        QVERIFY(lock.open(QIODevice::ReadWrite));
-        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    constexpr int Wait = 500;
+    const BestResultsFile file(scoreFile(), Wait);
+    QByteArray content;
+    if (lock == QLatin1String("ended"))
+        content = QByteArray::number(endedProcess) + "\nvindrel\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    else if (lock == QLatin1String("elders"))
+        content = "4242\nvindrel\nelders\n";
+    else if (lock == QLatin1String("garbled"))
+        content = "vindrel\n";
+    QStringList lockFiles{file.lockPath()};
+    if (emptyGuard)
+        lockFiles << file.lockPath() + QStringLiteral(".rmlock");
+    for (const QString &path : lockFiles) {
+        writeBytes(path, path == file.lockPath() ? content : QByteArray());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadWrite));
+        QVERIFY(written.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(file.update(3, BestResult{QStringLiteral("N"), 3, 0, 3}), BestResultsFile::UpdateOutcome::Saved);
-    QVERIFY(clock.elapsed() < BestResultsFile::LockWaitMilliseconds);
-    QCOMPARE(file.read().records[0]->name, QStringLiteral("N"));
+    QCOMPARE(file.update(3, BestResult{QStringLiteral("N"), 3, 0, 3}),
+             takenOver ? BestResultsFile::UpdateOutcome::Saved : BestResultsFile::UpdateOutcome::CannotSave);
+    QCOMPARE(file.read().records[0].has_value(), takenOver);
+    QCOMPARE(QFile::exists(file.lockPath()), !takenOver);
 }
 
 void TestBestResults::waitsOnlyABoundedTimeForALockInUse()
@@ -280,18 +329,6 @@ void TestBestResults::killedWriterNeverLeavesATornFile()
         QCOMPARE(writer.state(), QProcess::Running);
         writer.kill();
         QVERIFY(writer.waitForFinished());
-        // A writer killed after creating a lock (its own, or the one that
-        // guards the removal of a stale lock) but before writing its process
-        // number into it leaves a nameless lock, which counts as left behind
-        // only once it is older than the stale time. Let that time pass at
-        // once, so the next rounds go on writing.
-        for (const QString &lockPath : {file.lockPath(), file.lockPath() + QStringLiteral(".rmlock")}) {
-            QFile lock(lockPath);
-            if (lock.exists() && lock.size() == 0) {
-                QVERIFY(lock.open(QIODevice::ReadWrite));
-                QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-            }
-        }
 
         const ScoreFileContent content = file.read();
         QVERIFY2(content.clean, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(describe(content).join(QLatin1Char('|')))));

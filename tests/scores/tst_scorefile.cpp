@@ -99,7 +99,7 @@ void TestScoreFile::storesNamesAsOneField_data()
     QTest::newRow("ordinary") << "Jan de Wit" << "Jan de Wit";
     QTest::newRow("trailing space") << "Jan " << "Jan ";
     QTest::newRow("accented") << "Zoë" << "Zoë";
-    QTest::newRow("inner tab") << "Jan\tPiet" << "Jan\tPiet";
+    QTest::newRow("inner tab") << "Jan\tPiet" << "Jan Piet";
     QTest::newRow("comma") << "Jan,Piet" << "Jan Piet";
     QTest::newRow("CR LF") << "Jan\r\nPiet" << "Jan  Piet";
     QTest::newRow("lone CR and LF") << "a\rb\nc" << "a b c";

@@ -2,6 +2,8 @@
 
 #include "audio/frmmuziek.h"
 #include "help/frmhelp.h"
+#include "scores/answerlog.h"
+#include "scores/bestresultsfile.h"
 #include "scores/frmscores.h"
 #include "platform/designwidgets.h"
 #include "platform/designzoom.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -115,8 +118,8 @@ private Q_SLOTS:
             {"lblTijd2", 3120, 4800, 2415, 495}, {"lbl1", 1560, 5400, 2535, 375},     {"lblScore", 2040, 5760, 0, 0},
             {"lbl2", 2520, 5760, 735, 615},      {"lblMaxScore", 3360, 5760, 0, 0},    {"imgControle", 720, 5520, 615, 615},
             {"lblAntwoord", 1200, 6480, 3735, 375}, {"lblWoord2", 1200, 6840, 3420, 435}, {"cmdJuist", 2040, 6480, 1575, 735},
-            {"img01", 5760, 480, 6135, 6735},    {"lblScore2", 6720, 7200, 735, 510},  {"lbl01", 7560, 7320, 0, 0},
-            {"lblScore3", 6720, 7560, 735, 510}, {"lbl02", 7560, 7680, 0, 0},          {"lblOpdracht", 360, 240, 0, 0},
+            {"img01", 5760, 480, 6135, 6735},    {"lblScore2", 6720, 7200, 0, 0},  {"lbl01", 7560, 7320, 0, 0},
+            {"lblScore3", 6720, 7560, 0, 0}, {"lbl02", 7560, 7680, 0, 0},          {"lblOpdracht", 360, 240, 0, 0},
             {"lblOpdracht2", 360, 720, 0, 0},    {"shp1", 360, 7440, 5175, 855},      {"imgInfo", 480, 7560, 630, 630},
             {"imgMuziek", 1200, 7560, 630, 630}, {"imgMuziek2", 1920, 7560, 630, 630}, {"imgHelp", 2640, 7560, 630, 630},
             {"imgScores", 3360, 7560, 630, 630}, {"imgInstellen", 4080, 7560, 630, 630}, {"imgSluiten", 4800, 7560, 630, 630},
@@ -126,7 +129,8 @@ private Q_SLOTS:
             {"optAantal(1)", 1560, 480, 855, 255}, {"chkGeluid", 240, 480, 2535, 255}, {"chkTijd", 240, 360, 2535, 420},
             {"cmdInstellen", 1080, 840, 1095, 495}, {"fraMuziek", 1080, 3840, 2295, 3495},
         };
-        // A width and height of 0 stand for a label that sizes itself to its text.
+        // A width and height of 0 stand for a label that sizes itself to its
+        // text, keeping its left and top.
         // At zoom 2 in a window of 1700 x 1120 the design area of 1600 x 1120
         // stands centred, 50 pixels in. Controls inside a frame keep their
         // place in the frame.
@@ -163,6 +167,8 @@ private Q_SLOTS:
         QCOMPARE(pixels.topLeft(), QPoint(px(twips.left()), px(twips.top())) + offset);
         if (twips.width() > 0)
             QCOMPARE(pixels.size(), QSize(px(twips.width()), px(twips.height())));
+        else
+            QCOMPARE(pixels.size(), widget->sizeHint());
     }
 
     void waitingStateAfterLoad()
@@ -219,7 +225,7 @@ private Q_SLOTS:
             control<QRadioButton>(*window, "opt2")->setChecked(true);
         start();
         QCOMPARE(fixture->services.random.reseeds, 1);
-        QCOMPARE(window->exerciseFile().path(), fixture->path(hard ? QStringLiteral("Data/vindrel2.txt") : QStringLiteral("Data/vindrel.txt")));
+        QCOMPARE(window->exerciseFile().path(), fixture->exercisePath(hard ? QStringLiteral("vindrel2.txt") : QStringLiteral("vindrel.txt")));
         QCOMPARE(currentLine(), 4);
         QCOMPARE(window->state(), FrmVindrel::State::Choosing);
         QCOMPARE(caption(*window, "lblWoord"), prefix + QStringLiteral("..4"));
@@ -287,6 +293,11 @@ private Q_SLOTS:
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
 
         next();
+        for (int group = 1; group <= 3; ++group) {
+            const QLabel *label = control<QLabel>(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(group)));
+            QCOMPARE(label->font().pointSizeF(), 28.0);
+            QCOMPARE(label->palette().color(QPalette::WindowText), NormalColour);
+        }
         // "Juist ?" without a choice is wrong, also when the last exercise's choice was right.
         confirm();
         QCOMPARE(caption(*window, "lblScore"), QStringLiteral("1"));
@@ -362,6 +373,131 @@ private Q_SLOTS:
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("0"));
     }
 
+    void startingAgainForgetsTheLastChoice()
+    {
+        start();
+        for (int i = 0; i < 9; ++i)
+            answer(true);
+        // The last choice of the series is the right group of the first
+        // exercise of the next one.
+        const int firstRightGroup = WindowFixture::rightGroupOfLine(4);
+        click(control(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(firstRightGroup))));
+        confirm();
+        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+
+        start();
+        QCOMPARE(currentLine(), 4);
+        confirm();
+        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
+        QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
+    }
+
+    void answerSounds_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QByteArray>("heard"); // empty: nothing is played
+        for (const bool soundOn : {true, false}) {
+            const char *setting = soundOn ? "sound on" : "sound off";
+            QTest::addRow("right, %s", setting) << "right" << soundOn << (soundOn ? WindowFixture::RightSound : QByteArray());
+            QTest::addRow("wrong, %s", setting) << "wrong" << soundOn << (soundOn ? WindowFixture::WrongSound : QByteArray());
+            QTest::addRow("timed out, %s", setting) << "timed out" << soundOn << (soundOn ? WindowFixture::WrongSound : QByteArray());
+        }
+    }
+
+    void answerSounds()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, soundOn);
+        QFETCH(QByteArray, heard);
+        if (!soundOn) {
+            openSettings();
+            click(control(*window, "chkGeluid"));
+            closeSettings();
+        }
+        start();
+        if (answer == QLatin1String("wrong")) {
+            chooseWrong();
+            confirm();
+        } else {
+            chooseRight();
+            if (answer == QLatin1String("right"))
+                confirm();
+            else
+                fixture->services.clock.advance(10000);
+        }
+        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(fixture->audio.sound.played, heard.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{heard});
+    }
+
+    void whatASeriesLeavesInTheBestResults_data()
+    {
+        // Rows as "name right wrong points".
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("hard");
+        QTest::addColumn<QString>("answers"); // R right, W wrong
+        QTest::addColumn<QStringList>("bestRows"); // the first rows of the file afterwards
+
+        const QStringList lowestTwelve{"A 30 0 30", "B 25 0 25", "C 15 0 15", "D 14 0 14", "E 12 0 12"};
+        // 10 right is not above 12, although with the bonus of 7 it would be.
+        QTest::newRow("all right on moeilijk against a lowest row of 12") << lowestTwelve << true << "RRRRRRRRRR" << lowestTwelve;
+        QTest::newRow("mixed series on a fresh table") << QStringList(5, QStringLiteral("niemand 0 0 0")) << false << "RRRWRWRRWR"
+                                                       << QStringList{"Lotte 7 3 10", "Lotte 7 3 7"};
+    }
+
+    void whatASeriesLeavesInTheBestResults()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(bool, hard);
+        QFETCH(QString, answers);
+        QFETCH(QStringList, bestRows);
+        const QString scoreFile = fixture->applicationPath(QStringLiteral("Data/vindrel.sco"));
+        BestResultTable table;
+        for (int i = 0; i < BestResultCount; ++i) {
+            const QStringList fields = stored.at(i).split(QLatin1Char(' '));
+            table[i] = BestResult{fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].toInt()};
+        }
+        fixture->writeFile(scoreFile, formatScoreFile(table));
+        if (hard) {
+            openSettings();
+            click(control(*window, "opt2"));
+            closeSettings();
+        }
+        fixture->services.dialogs.yesNoAnswer = true;
+
+        start();
+        for (const QChar answer : answers)
+            this->answer(answer == QLatin1Char('R'));
+
+        QVERIFY(shownWindow<FrmScores>());
+        const ScoreFileContent content = BestResultsFile(scoreFile).read();
+        for (int i = 0; i < bestRows.size(); ++i) {
+            const std::optional<BestResult> &row = content.records[i];
+            QVERIFY(row);
+            QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(row->name).arg(row->right).arg(row->wrong).arg(row->points), bestRows.at(i));
+        }
+    }
+
+    void musicIcons()
+    {
+        const testsupport::MediaPlayerLog &player = fixture->audio.player;
+        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+        click(control(*window, "imgMuziek"));
+        QCOMPARE(player.state, int(platform::MediaPlayer::Stopped));
+        click(control(*window, "imgMuziek"));
+        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+
+        QWidget *choose = control(*window, "imgMuziek2");
+        click(choose);
+        QVERIFY(!choose->isEnabled());
+        QVERIFY(control(*window, "fraMuziek")->isVisible());
+        click(control(*window, "cmdMuziekKeuze"));
+        QVERIFY(choose->isEnabled());
+        QVERIFY(!control(*window, "fraMuziek")->isVisible());
+        QVERIFY2(player.fileName.endsWith(QStringLiteral("/pipeswed.mid")), qPrintable(player.fileName));
+        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+    }
+
     void yesOpensTheBestResults()
     {
         fixture->services.dialogs.yesNoAnswer = true;
@@ -394,6 +530,57 @@ private Q_SLOTS:
         QCOMPARE(caption(*window, "lblTijd2"), QStringLiteral("seconden over"));
         fixture->services.clock.advance(10000);
         QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("2"));
+    }
+
+    void everyJudgedAnswerIsLogged()
+    {
+        QByteArray exercises;
+        for (int n = 1; n <= 75; ++n) {
+            exercises += QStringLiteral("\\Beeld\\prent.gif|woord%1|w..d%1|aa|ee|oo|%2|punt%1\r\n")
+                             .arg(n).arg(WindowFixture::rightGroupOfLine(n)).toLatin1();
+        }
+        fixture->writeFile(QStringLiteral("Data/vindrel.txt"), exercises);
+        const AnswerLog log(platform::answerLogPath());
+        QFile::remove(log.path());
+        PlayerName = QStringLiteral("Anna, \"Annie\"");
+        const QString groups[] = {QStringLiteral("aa"), QStringLiteral("ee"), QStringLiteral("oo")};
+        const auto rightGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) - 1]; };
+        const auto wrongGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) % 3]; };
+
+        start();
+        QStringList expected;
+        const auto expect = [&](const QString &chosen, const char *outcome, const char *seconds) {
+            expected << QStringLiteral("woord%1|punt%1|%2|%3|%4").arg(currentLine()).arg(chosen, QLatin1String(outcome), QLatin1String(seconds));
+        };
+        fixture->services.clock.advance(2500);
+        expect(rightGroup(), "goed", "2.5");
+        chooseRight();
+        confirm();
+        next();
+        fixture->services.clock.advance(1000);
+        expect(wrongGroup(), "fout", "1.0");
+        chooseWrong();
+        confirm();
+        next();
+        expect(QString(), "fout", "0.0");
+        confirm();
+        next();
+        expect(QString(), "tijd om", "10.0");
+        chooseRight();
+        fixture->services.clock.advance(10000);
+        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+
+        const QStringList outcomeNames = {QStringLiteral("goed"), QStringLiteral("fout"), QStringLiteral("tijd om")};
+        QStringList logged;
+        for (const AnswerRecord &answer : log.read()) {
+            QCOMPARE(answer.name, PlayerName);
+            QVERIFY(!answer.hard);
+            QCOMPARE(answer.date, QDate(2026, 12, 14));
+            logged << QStringLiteral("%1|%2|%3|%4|%5").arg(answer.word, answer.spellingPoint, answer.chosen,
+                                                          outcomeNames.value(int(answer.outcome)),
+                                                          QString::number(answer.seconds, 'f', 1));
+        }
+        QCOMPARE(logged, expected);
     }
 
     void countdownGoesOnWhileTheWindowIsHidden()
@@ -464,18 +651,42 @@ private Q_SLOTS:
         QCOMPARE(window->soundOn(), 1);
     }
 
+    void keyboard_data()
+    {
+        // Keys pressed after "Starten", separated by spaces; a "+" marks a key
+        // held down, which sends one press and then repeats.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<FrmVindrel::State>("state");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("choose and confirm") << "2 Enter" << FrmVindrel::State::Answered << 1 << "2";
+        QTest::newRow("Enter without a choice") << "Enter" << FrmVindrel::State::Choosing << 0 << "";
+        QTest::newRow("Enter twice to go on") << "2 Enter Enter Enter" << FrmVindrel::State::Choosing << 1 << "";
+        QTest::newRow("a key after the answer") << "2 Enter 3" << FrmVindrel::State::Answered << 1 << "2";
+        QTest::newRow("Enter held while choosing") << "2 Enter+" << FrmVindrel::State::Answered << 1 << "2";
+    }
+
     void keyboard()
     {
+        QFETCH(QString, keys);
+        QFETCH(FrmVindrel::State, state);
+        QFETCH(int, answered);
+        QFETCH(QString, choice);
+        const QHash<QString, Qt::Key> named{{"1", Qt::Key_1}, {"2", Qt::Key_2}, {"3", Qt::Key_3}, {"Enter", Qt::Key_Return}};
         start();
-        QTest::keyClick(window, Qt::Key_2);
-        QCOMPARE(window->series().choice(), QStringLiteral("2"));
-        QTest::keyClick(window, Qt::Key_Return);
-        QCOMPARE(window->state(), FrmVindrel::State::Answered);
-        QTest::keyClick(window, Qt::Key_3);
-        QCOMPARE(window->series().choice(), QStringLiteral("2"));
-        QTest::keyClick(window, Qt::Key_Enter);
-        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
-        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
+        for (QString key : keys.split(QLatin1Char(' '))) {
+            const bool held = key.endsWith(QLatin1Char('+'));
+            if (held)
+                key.chop(1);
+            QTest::keyClick(window, named.value(key));
+            for (int repeat = 0; held && repeat < 5; ++repeat) {
+                QKeyEvent press(QEvent::KeyPress, named.value(key), Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(window, &press);
+            }
+        }
+        QCOMPARE(window->state(), state);
+        QCOMPARE(caption(*window, "lblMaxScore"), QString::number(answered));
+        QCOMPARE(window->series().choice(), choice);
     }
 
     void badExerciseData_data()
@@ -491,9 +702,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, mentions);
-        QFile::remove(fixture->path(QStringLiteral("Data/vindrel.txt")));
+        QFile::remove(fixture->exercisePath(QStringLiteral("vindrel.txt")));
         if (!bytes.isEmpty())
-            fixture->writeFile(QStringLiteral("Data/vindrel.txt"), bytes);
+            fixture->writeFile(fixture->exercisePath(QStringLiteral("vindrel.txt")), bytes);
         start();
         QCOMPARE(fixture->services.dialogs.shown.size(), 1);
         QCOMPARE(fixture->services.dialogs.shown.first().kind, QStringLiteral("warn"));
@@ -502,24 +713,63 @@ private Q_SLOTS:
         QVERIFY(control(*window, "cmdStarten")->isVisible());
     }
 
-    void fileBreakingOffMidSeriesGoesBackToWaiting()
+    void badLineMetDuringASeries_data()
     {
-        start(); // line 4
-        // Only lines 1 to 5 remain: the next exercise, line 7, is missing.
-        QFile file(fixture->path(QStringLiteral("Data/vindrel.txt")));
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("mentions");
+        QTest::addColumn<int>("nextLine"); // 0: the series cannot go on
+        QTest::newRow("right group \"2 \" on line 7") << "field" << "Regel 7 van" << 10;
+        QTest::newRow("file ends after line 5") << "short" << "regel 7 ontbreekt" << 1;
+        QTest::newRow("file gone") << "gone" << "ontbreekt of kan niet gelezen worden" << 0;
+    }
+
+    void badLineMetDuringASeries()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, mentions);
+        QFETCH(int, nextLine);
+        start(); // line 4; the next exercise is line 7
+        const QString path = fixture->exercisePath(QStringLiteral("vindrel.txt"));
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
+        QList<QByteArray> lines = file.readAll().split('\n');
         file.close();
-        fixture->writeFile(QStringLiteral("Data/vindrel.txt"), lines.mid(0, 5).join('\n') + '\n');
+        if (damage == QLatin1String("field"))
+            lines[6].replace("|2\r", "|2 \r");
+        else if (damage == QLatin1String("short"))
+            lines = lines.mid(0, 5) + QList<QByteArray>{QByteArray()};
+        if (damage == QLatin1String("gone"))
+            QVERIFY(QFile::remove(path));
+        else
+            fixture->writeFile(path, lines.join('\n'));
+
         answer(true);
-        QCOMPARE(fixture->services.dialogs.shown.size(), 1);
-        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
-        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
+
+        const auto &shown = fixture->services.dialogs.shown;
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().kind, QStringLiteral("warn"));
+        QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(shown.first().text));
+        QVERIFY2(shown.first().text.contains(mentions), qPrintable(shown.first().text));
+        if (nextLine == 0) {
+            QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+            return;
+        }
+        // The bad line is passed over; the series and its counts go on.
+        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(currentLine(), nextLine);
+        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("makkelijk..%1").arg(nextLine));
+        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
+        // Coming round to the bad line again tells nothing new.
+        for (int i = 0; i < 3; ++i)
+            answer(true);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("4"));
     }
 
     void missingPictureShowsAnEmptyFrame()
     {
-        QFile::remove(fixture->path(QStringLiteral("Beeld/prent.gif")));
+        QFile::remove(fixture->applicationPath(QStringLiteral("Beeld/prent.gif")));
         start();
         QCOMPARE(window->state(), FrmVindrel::State::Choosing);
         QVERIFY(fixture->services.dialogs.shown.isEmpty());

@@ -1,8 +1,11 @@
 #include "windowfixture.h"
 
+#include "audio/frmmuziek.h"
 #include "screens/frmeinde.h"
 #include "screens/frmintro.h"
 #include "screens/frmvindrel.h"
+#include "platform/designzoom.h"
+#include "platform/twips.h"
 #include "screens/playername.h"
 
 #include <QApplication>
@@ -33,7 +36,10 @@ private Q_SLOTS:
     void cleanup()
     {
         deleteAllWindows();
+        // The start-up step gives the music window to the application.
+        qDeleteAll(qApp->findChildren<FrmMuziek *>(Qt::FindDirectChildrenOnly));
         fixture.reset();
+        design::DesignZoom::fix(std::nullopt);
     }
 
     void splashStandsThreeSecondsThenAsksTheName()
@@ -64,6 +70,38 @@ private Q_SLOTS:
         QCOMPARE(PlayerName, QStringLiteral("Lotte"));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!splashAlive);
+    }
+
+    void splashHasAFixedDialogBorder_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("original size") << 1;
+        QTest::newRow("zoom 2") << 2;
+    }
+
+    // The border grows with the rest of the splash.
+    void splashHasAFixedDialogBorder()
+    {
+        QFETCH(int, zoom);
+        design::DesignZoom::fix(zoom);
+        auto *splash = new FrmIntro;
+        const QImage image = splash->grab().toImage();
+        const QSize clientArea = QSize(platform::twips(7950), platform::twips(5130)) * zoom;
+        QVERIFY(image.width() > clientArea.width() && image.height() > clientArea.height());
+        // A raised edge all round: light at the top and left, dark at the
+        // bottom and right, the grey of the client area inside.
+        const int background = QColor(0xE0, 0xE0, 0xE0).lightness();
+        const int middleX = image.width() / 2;
+        const int middleY = image.height() / 2;
+        auto lightness = [&](int x, int y) { return QColor(image.pixel(x, y)).lightness(); };
+        QVERIFY(lightness(zoom - 1, middleY) > background);
+        QVERIFY(lightness(middleX, 0) > background);
+        QVERIFY(lightness(image.width() - 1, middleY) < background);
+        QVERIFY(lightness(middleX, image.height() - 1) < background);
+        const int border = (image.width() - clientArea.width()) / 2;
+        QCOMPARE(border, 3 * zoom);
+        QCOMPARE(lightness(border, middleY), background);
+        QCOMPARE(image.height() - clientArea.height(), 2 * border);
     }
 
     void nameRules_data()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakeaudio.h"
 #include "fakeservices.h"
 #include "platform/apppaths.h"
 
@@ -33,25 +34,33 @@ inline void deleteAllWindows()
         delete window.data();
 }
 
-// A folder that serves as both the application folder and the current
-// folder, with an easy and a hard exercise file of 75 lines each. Line n of
-// either file has the whole word "<prefix><n>" and the right group
-// rightGroupOfLine(n).
+// An application folder and a separate current folder, as when the program
+// is started from another folder: the exercise files lie in the current
+// folder, with an easy and a hard file of 75 lines each; pictures, sounds and
+// the score file lie in the application folder. Line n of either exercise
+// file has the whole word "<prefix><n>" and the right group
+// rightGroupOfLine(n). Sounds and music go to recording fakes.
 class WindowFixture
 {
 public:
+    static inline const QByteArray RightSound = "RIFF goed.wav";
+    static inline const QByteArray WrongSound = "RIFF fout.wav";
+
     WindowFixture()
         : m_previousCurrent(QDir::currentPath())
     {
-        QDir(m_dir.path()).mkpath(QStringLiteral("Data"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("Beeld"));
-        writeExercises(QStringLiteral("Data/vindrel.txt"), QStringLiteral("makkelijk"));
-        writeExercises(QStringLiteral("Data/vindrel2.txt"), QStringLiteral("moeilijk"));
+        for (const char *folder : {"Data", "Beeld", "Geluid"})
+            QDir(m_application.path()).mkpath(QLatin1String(folder));
+        QDir(m_current.path()).mkpath(QStringLiteral("Data"));
+        writeExercises(exercisePath(QStringLiteral("vindrel.txt")), QStringLiteral("makkelijk"));
+        writeExercises(exercisePath(QStringLiteral("vindrel2.txt")), QStringLiteral("moeilijk"));
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        picture.save(path(QStringLiteral("Beeld/prent.gif")), "PNG");
-        platform::setApplicationFolder(m_dir.path());
-        QDir::setCurrent(m_dir.path());
+        picture.save(applicationPath(QStringLiteral("Beeld/prent.gif")), "PNG");
+        writeFile(applicationPath(QStringLiteral("Geluid/goed.wav")), RightSound);
+        writeFile(applicationPath(QStringLiteral("Geluid/fout.wav")), WrongSound);
+        platform::setApplicationFolder(m_application.path());
+        QDir::setCurrent(m_current.path());
     }
 
     ~WindowFixture()
@@ -62,28 +71,32 @@ public:
 
     static int rightGroupOfLine(int line) { return line % 3 + 1; }
 
-    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    QString applicationPath(const QString &relative) const { return m_application.filePath(relative); }
+    // An exercise file of the current folder's Data folder.
+    QString exercisePath(const QString &name) const { return m_current.filePath(QStringLiteral("Data/") + name); }
 
-    void writeFile(const QString &relative, const QByteArray &bytes) const
+    static void writeFile(const QString &path, const QByteArray &bytes)
     {
-        QFile file(path(relative));
+        QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write fixture");
         file.write(bytes);
     }
 
     testsupport::FakeServices services;
+    testsupport::FakeAudio audio;
 
 private:
-    void writeExercises(const QString &relative, const QString &prefix) const
+    static void writeExercises(const QString &path, const QString &prefix)
     {
         QByteArray bytes;
         for (int n = 1; n <= 75; ++n) {
             bytes += QStringLiteral("\\Beeld\\prent.gif|%1%2|%1..%2|a|b|c|%3\r\n").arg(prefix).arg(n).arg(rightGroupOfLine(n)).toLatin1();
         }
-        writeFile(relative, bytes);
+        writeFile(path, bytes);
     }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_application;
+    QTemporaryDir m_current;
     QString m_previousCurrent;
 };

@@ -42,6 +42,10 @@ class ManualClock : public platform::Clock
 {
 public:
     platform::Timer *createTimer(QObject *parent) override;
+    // start, moved on by the time advanced so far.
+    QDateTime currentDateTime() const override { return start.addMSecs(m_now); }
+
+    QDateTime start{QDate(2026, 12, 14), QTime(9, 0)};
 
     // Moves time on by the given span, firing every timer that falls due on
     // the way, in the order of their due times.

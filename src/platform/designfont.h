@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+namespace design {
+
+// The screens are drawn in Arial. Liberation Sans stands in for it with the
+// same widths where Arial itself is missing.
+QFont arial(qreal points, bool bold = true);
+
+} // namespace design

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "exercise/exerciseline.h"
+#include "platform/apppaths.h"
+#include "scores/answerlog.h"
+
+#include <QDateTime>
+
+// Keeps the answer log during play: notes when an exercise appears, and writes
+// its line the moment the answer is judged. The game goes on whatever happens
+// to the log; a log that cannot be written is reported once on the terminal,
+// since the child at the screen can do nothing about it.
+class AnswerRecorder
+{
+public:
+    explicit AnswerRecorder(const QString &logPath = platform::answerLogPath());
+
+    void exerciseShown(const ExerciseLine &exercise, bool hard);
+    // choice: the number of the letter group chosen ("1" to "3"), or "" for
+    // none; timeUp: the countdown ran out.
+    void answerJudged(const QString &name, const QString &choice, bool timeUp, bool right);
+
+private:
+    AnswerLog m_log;
+    std::optional<ExerciseLine> m_exercise;
+    bool m_hard = false;
+    QDateTime m_shownAt;
+    bool m_failureReported = false;
+};
