@@ -14,9 +14,12 @@ sample_seconds=10 # length of each processor-share sample
 idle_seconds=30   # the idle share without a sound device is small: a longer sample
 
 # Main-window positions in pixels: the window sits at its designed place,
-# 240,690 twips, as there is no window manager; controls at twips / 15.
-main_left=16
-main_top=46
+# 240,690 twips, as there is no window manager, 1381 x 891 pixels large. The
+# program runs at the original size (--zoom 1), so its design area of 800 x
+# 560 stands centred in the window, 290 pixels in and 165 down; controls at
+# twips / 15 from there.
+main_left=$((16 + 290))
+main_top=$((46 + 165))
 twips_x() { echo $((main_left + $1 / 15)); }
 twips_y() { echo $((main_top + $1 / 15)); }
 icon_centre=315 # half of the 630-twip menu icons
@@ -52,7 +55,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # Arguments, if any, are VAR=value settings for the program's environment.
 start_program() {
-    (cd "$work/app" && exec env "$@" ./vindrel >/dev/null 2>&1) &
+    (cd "$work/app" && exec env "$@" ./vindrel --zoom 1 >/dev/null 2>&1) &
     program_pid=$!
 }
 

@@ -19,13 +19,11 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from desktop import (GREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW, Failure, Screen,  # noqa: E402
-                     centre, find_main_window, program_environment, run_test, started)
+from desktop import (DESIGN_AREA, GREEN, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE,  # noqa: E402
+                     YELLOW, Failure, Screen, at_zoom, centre, find_main_window, placement, program_environment, run_test,
+                     started)
 
 PLAYER_NAME = "Noor"
-# The main window fills the screen: a screen of the window's design size
-# leaves no empty border.
-SCREEN = "816x608x24"
 EXERCISE_LINES = 75
 RIGHT_CHOICE_FIELD = 6
 
@@ -40,7 +38,9 @@ def exercise_line(exercise_file, word):
 
 
 def shoot(screen, window, path):
-    _, x, y, width, height = window
+    """Shoots the window's design area, at the original size."""
+    _, x, y = placement(window)
+    width, height = DESIGN_AREA
     screen.run("import", "-silent", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
                "-strip", path)
     print("wrote", path)
@@ -53,7 +53,7 @@ def make_screenshots(app, word, out, work, display):
     with open(os.path.join(folder, "Data", "vindrel.txt"), "wb") as exercises:
         exercises.write(b"".join([line + b"\r\n"] * EXERCISE_LINES))
     os.makedirs(out, exist_ok=True)
-    with started([os.path.join(folder, "vindrel")], folder, program_environment(display.name, work)):
+    with started(at_zoom([os.path.join(folder, "vindrel")], 1), folder, program_environment(display.name, work)):
         screen = Screen(display.name)
         main_window = find_main_window(screen)
         screen.run("xdotool", "type", "--delay", "30", PLAYER_NAME)
@@ -78,7 +78,7 @@ def main():
     parser.add_argument("--word", default="tijger", help="the shipped easy exercise to show")
     parser.add_argument("--out", default=os.path.join(root, "dist", "screenshots"))
     args = parser.parse_args()
-    return run_test(lambda work, display: make_screenshots(args.app, args.word, args.out, work, display), SCREEN)
+    return run_test(lambda work, display: make_screenshots(args.app, args.word, args.out, work, display), LARGE_SCREEN)
 
 
 if __name__ == "__main__":

@@ -1,11 +1,13 @@
 // Times one tick of a help window: the frame built in the buffer, copied to
-// the scroll area and painted, for a short and for the longest help text.
+// the scroll area and painted, for a short and for the longest help text, at
+// the original size and at zoom 2, as on a large screen.
 
 #include "help/frmhelp.h"
 
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/designzoom.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -124,21 +126,25 @@ int main(int argc, char *argv[])
 
     // 50 lines fill the area after about 300 ticks and leave it after 1200;
     // 3000 lines keep it full from tick 300 on.
+    // At zoom 2 the text moves two screen pixels a tick and the area holds
+    // twice as many pixels each way; warming up takes as many ticks.
     const struct
     {
         int lines;
+        int zoom;
         int warmUp;
         int timed;
-    } runs[] = {{50, 300, 500}, {3000, 300, 2000}};
+    } runs[] = {{50, 1, 300, 500}, {3000, 1, 300, 2000}, {3000, 2, 300, 2000}};
 
     for (const auto &run : runs) {
         if (!writeHelpText(folder.path(), run.lines)) {
             std::fprintf(stderr, "cannot write the help text in %s\n", qPrintable(folder.path()));
             return 1;
         }
+        design::DesignZoom::fix(run.zoom);
         const Timing timing = timeTicks(clock, run.warmUp, run.timed);
-        std::printf("%4d lines: per tick %.3f ms median, %.3f ms mean, %.3f ms at most (%d ticks)\n", run.lines,
-                    timing.medianMs, timing.meanMs, timing.maxMs, run.timed);
+        std::printf("%4d lines, zoom %d: per tick %.3f ms median, %.3f ms mean, %.3f ms at most (%d ticks)\n", run.lines,
+                    run.zoom, timing.medianMs, timing.meanMs, timing.maxMs, run.timed);
     }
     return 0;
 }

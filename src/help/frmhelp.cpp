@@ -85,7 +85,6 @@ private:
 
 FrmHelp::FrmHelp(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_bufferFont(design::arial(HelpScroller::FontSize))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption);
@@ -96,13 +95,13 @@ FrmHelp::FrmHelp(QWidget *parent)
     m_picEinde->setObjectName(QStringLiteral("picEinde"));
     m_picEinde->setGeometry(PicEindeRect);
 
-    const QSize area = m_picEinde->contentsRect().size();
-    m_picBuffer = QImage(area, QImage::Format_RGB32);
-    m_picBackBuffer = QImage(area, QImage::Format_RGB32);
-
     m_cmdEinde = new design::Button(QStringLiteral("cmdEinde"), SluitenText, CmdEindeRect, design::arial(SluitenFontSize, false),
                                     SluitenColour, this);
     connect(m_cmdEinde, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *zoom = design::ZoomedLayout::followScreen(this);
+    adoptZoom();
+    connect(zoom, &design::ZoomedLayout::zoomChanged, this, &FrmHelp::adoptZoom);
 
     m_tmrVeld = platform::services().clock->createTimer(this);
     m_tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
@@ -119,14 +118,11 @@ void FrmHelp::loadSteps()
 
     const QString path = platform::localPath(platform::applicationFolder(), HelpFile);
     const std::optional<QStringList> text = readHelpText(path);
+    // The scroller counts in design pixels, whatever the zoom.
+    const qreal zoom = design::ZoomedLayout::placementOf(this).zoom;
     m_scroller.load(text.value_or(QStringList{MissingTextLine, QDir::toNativeSeparators(path)}),
-                    m_picBuffer.height());
-
-    const QFontMetrics metrics(m_bufferFont, &m_picBuffer);
-    m_lineWidths.clear();
-    m_lineWidths.reserve(m_scroller.lineCount());
-    for (const QString &line : m_scroller.lines())
-        m_lineWidths.append(metrics.horizontalAdvance(line));
+                    qRound(m_picEinde->contentsRect().height() / zoom));
+    measureLines();
 
     m_picBuffer.fill(Qt::black);
     drawGradient(m_picBackBuffer);
@@ -135,6 +131,30 @@ void FrmHelp::loadSteps()
     // In place of a missing text a message names the file. Neither it nor an
     // empty text is worth waiting for, so "Sluiten" is offered at once.
     m_cmdEinde->setVisible(!text || m_scroller.lineCount() == 0);
+}
+
+void FrmHelp::adoptZoom()
+{
+    m_bufferFont = design::zoomedFont(design::arial(HelpScroller::FontSize), design::ZoomedLayout::placementOf(this).zoom);
+    // One buffer pixel to each screen pixel, also on a dense screen.
+    const qreal density = devicePixelRatioF();
+    const QSize pixels = (QSizeF(m_picEinde->contentsRect().size()) * density).toSize();
+    m_picBuffer = QImage(pixels, QImage::Format_RGB32);
+    m_picBuffer.setDevicePixelRatio(density);
+    m_picBuffer.fill(Qt::black);
+    m_picBackBuffer = QImage(pixels, QImage::Format_RGB32);
+    drawGradient(m_picBackBuffer);
+    m_picBackBuffer.setDevicePixelRatio(density);
+    measureLines();
+}
+
+void FrmHelp::measureLines()
+{
+    const QFontMetrics metrics(m_bufferFont, &m_picBuffer);
+    m_lineWidths.clear();
+    m_lineWidths.reserve(m_scroller.lineCount());
+    for (const QString &line : m_scroller.lines())
+        m_lineWidths.append(metrics.horizontalAdvance(line));
 }
 
 void FrmHelp::drawGradient(QImage &surface) const
@@ -148,16 +168,19 @@ void FrmHelp::drawGradient(QImage &surface) const
 // clipped anyway, and a tick stays cheap however long the text.
 void FrmHelp::drawLines()
 {
+    const qreal zoom = design::ZoomedLayout::placementOf(this).zoom;
     QPainter painter(&m_picBuffer);
     painter.setFont(m_bufferFont);
     const QFontMetrics metrics = painter.fontMetrics();
-    const auto [first, last] = m_scroller.visibleLines(metrics.height());
-    const float centre = m_picBuffer.width() / 2.0f;
+    const auto [first, last] = m_scroller.visibleLines(int(std::ceil(metrics.height() / zoom)));
+    const float centre = m_picEinde->contentsRect().width() / 2.0f;
     for (int i = first; i <= last; ++i) {
+        // Where a line stands and which colour it takes count in design
+        // pixels; it is drawn at the zoomed place.
         const float y = m_scroller.lineY(i);
         const float x = centre - m_lineWidths.at(i - 1) / 2.0f;
         painter.setPen(QColor(HelpScroller::textColour(y)));
-        painter.drawText(QPointF(std::nearbyint(x), y + metrics.ascent()), m_scroller.lines().at(i - 1));
+        painter.drawText(QPointF(std::nearbyint(x), std::nearbyint(y * zoom) + metrics.ascent()), m_scroller.lines().at(i - 1));
     }
 }
 

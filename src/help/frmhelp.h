@@ -26,6 +26,10 @@ protected:
 
 private:
     void loadSteps();
+    // The buffers and the font follow the window's zoom: the text is drawn
+    // at the size it is shown, never stretched.
+    void adoptZoom();
+    void measureLines();
     void drawGradient(QImage &surface) const;
     void drawLines();
     void tick();

@@ -7,6 +7,8 @@
 #include <QStylePainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace design {
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -49,6 +51,13 @@ void Label::setCaption(const QString &text)
         resize(sizeHint());
 }
 
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_sizing == AutoSize)
+        resize(sizeHint());
+}
+
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -78,6 +87,7 @@ void Picture::setPixmap(const QPixmap &pixmap)
 {
     m_svgResource.clear();
     m_pixmap = pixmap;
+    m_scaledPixmap = QPixmap();
     update();
 }
 
@@ -99,10 +109,17 @@ void Picture::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!m_svgResource.isEmpty() && m_svg)
+    if (!m_svgResource.isEmpty() && m_svg) {
         m_svg->render(&painter, rect());
-    else if (!m_pixmap.isNull())
-        painter.drawPixmap(rect(), m_pixmap);
+    } else if (!m_pixmap.isNull()) {
+        const qreal density = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * density).toSize();
+        if (m_scaledPixmap.size() != pixels || m_scaledPixmap.devicePixelRatio() != density) {
+            m_scaledPixmap = m_pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaledPixmap.setDevicePixelRatio(density);
+        }
+        painter.drawPixmap(0, 0, m_scaledPixmap);
+    }
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent *event)
@@ -125,16 +142,23 @@ Shape::Shape(const QString &name, Kind kind, const QRect &box, const QColor &fil
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void Shape::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(m_border, m_borderWidth);
+    const qreal borderWidth = m_borderWidth * m_zoom;
+    QPen pen(m_border, borderWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(m_fill);
     // The border lies inside the shape's box.
-    const qreal inset = m_borderWidth / 2.0;
+    const qreal inset = borderWidth / 2.0;
     const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     if (m_kind == Oval)
         painter.drawEllipse(area);
@@ -154,19 +178,31 @@ Frame::Frame(const QString &name, const QString &caption, const QRect &box, cons
     setFill(this, fill);
 }
 
+void Frame::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    update();
+}
+
 void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
+    // The etched edge: a dark and a light line, one design pixel thick each.
+    const int line = std::max(1, int(m_zoom));
     const int edge = metrics.height() / 2;
-    const QRect border = rect().adjusted(0, edge, -1, -1);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(border);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(border.adjusted(1, 1, 1, 1));
+    const auto outline = [&](const QRect &box, const QColor &colour) {
+        painter.fillRect(box.left(), box.top(), box.width(), line, colour);
+        painter.fillRect(box.left(), box.bottom() - line + 1, box.width(), line, colour);
+        painter.fillRect(box.left(), box.top(), line, box.height(), colour);
+        painter.fillRect(box.right() - line + 1, box.top(), line, box.height(), colour);
+    };
+    const QRect border(0, edge, width() - line, height() - edge - line);
+    outline(border, palette().color(QPalette::Mid));
+    outline(border.translated(line, line), palette().color(QPalette::Light));
 
-    const int captionLeft = 6;
-    const QRect captionBox(captionLeft, 0, metrics.horizontalAdvance(m_caption) + 4, metrics.height());
+    const int captionLeft = qRound(6 * m_zoom);
+    const QRect captionBox(captionLeft, 0, metrics.horizontalAdvance(m_caption) + qRound(4 * m_zoom), metrics.height());
     painter.fillRect(captionBox, palette().color(QPalette::Window));
     painter.setPen(m_captionColour);
     painter.drawText(captionBox, Qt::AlignCenter, m_caption);
@@ -175,15 +211,22 @@ void Frame::paintEvent(QPaintEvent *)
 Button::Button(const QString &name, const QString &text, const QRect &box, const QFont &font, const QColor &colour,
                QWidget *parent)
     : QPushButton(text, parent)
+    , m_colour(colour)
 {
     setObjectName(name);
     setGeometry(box);
     setFont(font);
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %2; }"
+    setZoom(1);
+}
+
+void Button::setZoom(qreal zoom)
+{
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: %3px outset %2; }"
                                  "QPushButton:pressed { border-style: inset; }"
                                  "QPushButton:disabled { color: #808080; }"
                                  "QPushButton:focus { outline: 1px dotted black; }")
-                      .arg(colour.name(), colour.darker(140).name()));
+                      .arg(m_colour.name(), m_colour.darker(140).name())
+                      .arg(qRound(2 * zoom)));
 }
 
 WrappingButton::WrappingButton(const QString &name, const QString &text, const QRect &box, const QFont &font, QWidget *parent)
@@ -224,6 +267,7 @@ ScreenOverMainWindow::ScreenOverMainWindow(const QString &name, const QString &c
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     setFill(this, colours::Background);
+    ZoomedLayout::fillWindow(this);
 }
 
 void ScreenOverMainWindow::closeEvent(QCloseEvent *event)

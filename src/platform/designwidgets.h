@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/zoomedlayout.h"
+
 class QSvgRenderer;
 
 // Small widgets that draw the screens as they were designed: labels that may
@@ -44,11 +46,13 @@ public:
           QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, Sizing sizing = FixedBox);
 
     void setCaption(const QString &text);
+    bool sizesToText() const { return m_sizing == AutoSize; }
 
 Q_SIGNALS:
     void clicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -56,7 +60,8 @@ private:
 };
 
 // A picture stretched to its box; a vector picture is drawn sharp at any
-// screen density.
+// size and screen density. A pixel picture is scaled smoothly once for each
+// size it is shown at, not at every paint.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -78,11 +83,12 @@ protected:
 
 private:
     QPixmap m_pixmap;
+    QPixmap m_scaledPixmap;
     QString m_svgResource;
     QSvgRenderer *m_svg = nullptr;
 };
 
-class Shape : public QWidget
+class Shape : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:
@@ -90,6 +96,8 @@ public:
 
     Shape(const QString &name, Kind kind, const QRect &box, const QColor &fill, const QColor &border, int borderWidth,
           QWidget *parent);
+
+    void setZoom(qreal zoom) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -99,16 +107,19 @@ private:
     QColor m_fill;
     QColor m_border;
     int m_borderWidth;
+    qreal m_zoom = 1;
 };
 
 // A filled frame with its caption on the top edge; its children are placed
 // relative to it.
-class Frame : public QWidget
+class Frame : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:
     Frame(const QString &name, const QString &caption, const QRect &box, const QFont &font, const QColor &fill,
           const QColor &captionColour, QWidget *parent);
+
+    void setZoom(qreal zoom) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -116,15 +127,21 @@ protected:
 private:
     QString m_caption;
     QColor m_captionColour;
+    qreal m_zoom = 1;
 };
 
 // A coloured button, as the design's graphical buttons.
-class Button : public QPushButton
+class Button : public QPushButton, public Zoomable
 {
     Q_OBJECT
 public:
     Button(const QString &name, const QString &text, const QRect &box, const QFont &font, const QColor &colour,
            QWidget *parent);
+
+    void setZoom(qreal zoom) override;
+
+private:
+    QColor m_colour;
 };
 
 // A standard button whose caption wraps onto more lines when it is wider than
@@ -144,7 +161,8 @@ protected:
 // A screen that takes the main window's place while it is open: it has no
 // close box, and however it closes, by its own button or by the window
 // system, it shows the main window again first, so the program never runs on
-// without a visible window. It deletes itself when closed.
+// without a visible window. It deletes itself when closed. Like the main
+// window it opens maximised, and its design grows to fill it.
 class ScreenOverMainWindow : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/zoomedlayout.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -39,6 +41,7 @@ void showModal(QMessageBox &box)
 {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    design::zoomDialogFont(&box);
     const HeldKeysIgnored heldKeys(&box);
     box.exec();
 }
@@ -55,6 +58,7 @@ QString WidgetDialogs::askText(QWidget *parent, const QString &title, const QStr
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setObjectName(QStringLiteral("nameInputBox"));
+    design::zoomDialogFont(&dialog);
     // The text cursor stands still: a blinking one would wake the program
     // twice a second for as long as a child thinks about what to type.
     const int flashTime = QApplication::cursorFlashTime();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What the command line asks of the program. Without options it plays; the
 // options are for the grown-ups who make their own word lists.
 struct CommandLine
@@ -20,6 +22,8 @@ struct CommandLine
     Mode mode = Mode::Play;
     QStringList files;
     bool rewrite = false;
+    // The zoom the player fixed for the whole game; none follows the window.
+    std::optional<qreal> zoom;
     QString message;
 };
 

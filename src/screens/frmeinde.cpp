@@ -41,6 +41,7 @@ FrmEinde::FrmEinde(QWidget *parent)
 
     // A missing picture leaves the box empty; the screen thanks and ends all the same.
     picture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Beeld\\vindrel.gif"))));
+    design::ZoomedLayout::fillWindow(this);
 
     m_timer = platform::services().clock->createTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <qdrawutil.h>
@@ -42,8 +43,6 @@ FrmIntro::FrmIntro(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     design::setFill(this, Background);
     setFixedSize(platform::twips(7950) + 2 * DialogBorder, platform::twips(5130) + 2 * DialogBorder);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     auto *frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("FrameIntro"));
@@ -64,6 +63,10 @@ FrmIntro::FrmIntro(QWidget *parent)
     intro3->setWordWrap(true);
     new Label(QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."),
               twipsRect(1560, 4200, 4215, 375), design::arial(9.75), Red, frame);
+
+    design::ZoomedLayout::followScreen(this);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     m_timer = platform::services().clock->createTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -106,8 +109,15 @@ void FrmIntro::paintEvent(QPaintEvent *event)
     edge.setColor(QPalette::Midlight, Background);
     edge.setColor(QPalette::Dark, BorderDark);
     edge.setColor(QPalette::Shadow, BorderShadow);
-    QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), edge);
+    // The edge grows with the zoom like everything inside it; its lines are
+    // drawn one pixel wide at the design size and then grown, pixel by pixel.
+    QImage atDesignSize(size() / design::ZoomedLayout::placementOf(this).zoom, QImage::Format_ARGB32_Premultiplied);
+    atDesignSize.fill(Qt::transparent);
+    {
+        QPainter designPainter(&atDesignSize);
+        qDrawWinPanel(&designPainter, atDesignSize.rect(), edge);
+    }
+    QPainter(this).drawImage(rect(), atDesignSize);
 }
 
 void FrmIntro::closeEvent(QCloseEvent *event)

@@ -94,6 +94,7 @@ FrmVindrel::FrmVindrel(FrmMuziek *music, QWidget *parent)
 
     createControls();
     connectControls();
+    design::ZoomedLayout::fillWindow(this);
 
     m_titleTimer = platform::services().clock->createTimer(this);
     m_titleTimer->setObjectName(QStringLiteral("tmrTitel"));
@@ -574,7 +575,9 @@ void FrmVindrel::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QPen(FrameLineColour, 2));
-    painter.drawLine(0, twips(DesignBottom), twips(DesignRight), twips(DesignBottom));
-    painter.drawLine(twips(DesignRight), twips(DesignBottom), twips(DesignRight), 0);
+    const design::DesignZoom::Placement area = design::ZoomedLayout::placementOf(this);
+    painter.setPen(QPen(FrameLineColour, 2 * area.zoom));
+    const QPoint corner = area.map(QPoint(twips(DesignRight), twips(DesignBottom)));
+    painter.drawLine(area.offset.x(), corner.y(), corner.x(), corner.y());
+    painter.drawLine(corner.x(), corner.y(), corner.x(), area.offset.y());
 }

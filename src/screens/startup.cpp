@@ -4,6 +4,7 @@
 #include "exercise/wordlistrewrite.h"
 #include "progress/frmvoortgang.h"
 #include "platform/apppaths.h"
+#include "platform/designzoom.h"
 #include "screens/commandline.h"
 #include "screens/frmcontrole.h"
 #include "screens/frmintro.h"
@@ -108,11 +109,12 @@ int showProgress(int argc, char *argv[])
     return app.exec();
 }
 
-int play(int argc, char *argv[])
+int play(int argc, char *argv[], const CommandLine &commandLine)
 {
     QApplication app(argc, argv);
     QTranslator dutch;
     installDutchQtTexts(dutch);
+    design::DesignZoom::fix(commandLine.zoom);
 
     // The program ends only through its goodbye screen.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -153,5 +155,5 @@ int startVindrel(int argc, char *argv[])
     case CommandLine::Mode::Play:
         break;
     }
-    return play(argc, argv);
+    return play(argc, argv, commandLine);
 }

@@ -1,12 +1,15 @@
 """Driving the real program on a virtual X display, for the end-to-end tests.
 
-Without a window manager every window sits where the program puts it, so a
-control is clicked at its place in the window design (in twips, 15 to a
-pixel) plus the window's position on the screen.
+A control is clicked at its place in the window design (in twips, 15 to a
+pixel), grown by the window's zoom and moved by where the design area stands
+in the window, plus the window's position on the screen. The zoom follows the
+program's rule: the largest at which the design area of 800 x 560 pixels fits
+the window, never below 1, the area centred; or the zoom given with --zoom.
 """
 
 import contextlib
 import ctypes
+import math
 import os
 import subprocess
 import sys
@@ -15,9 +18,17 @@ import time
 
 TWIPS_PER_PIXEL = 15
 SCREEN = "1024x768x24"
+# Large enough for the main window as it comes up without a window manager.
+LARGE_SCREEN = "1920x1080x24"
 WAIT_SECONDS = 30
+DESIGN_AREA = (800, 560)
+
+# The zoom the program was started with (--zoom), or None when it follows
+# the window.
+fixed_zoom = None
 
 SPLASH_TITLE = "Vindrel"
+WINDOW_MANAGER_TITLE = "Openbox"
 NAME_PROMPT_TITLE = "JE NAAM IS ..."
 
 # Main-window controls as (left, top, width, height) in twips.
@@ -50,6 +61,7 @@ class Display:
     """An Xvfb server on the first free display number."""
 
     def __init__(self, screen=SCREEN):
+        self.window_manager = None
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
                                         "-noreset"],
@@ -102,7 +114,19 @@ class Display:
         finally:
             x11.XCloseDisplay(connection)
 
+    def start_window_manager(self, work):
+        """Openbox, which maximises the windows that ask for it, as a desktop does."""
+        ready = os.path.join(work, "window-manager-ready")
+        self.window_manager = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + ready],
+                                               env=dict(os.environ, DISPLAY=self.name), stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL)
+        # Openbox runs its start-up command once it manages the screen.
+        Screen(self.name).wait_for("the window manager", lambda: os.path.exists(ready))
+
     def close(self):
+        if self.window_manager:
+            self.window_manager.terminate()
+            self.window_manager.wait(timeout=10)
         self.server.terminate()
         self.server.wait(timeout=10)
 
@@ -170,22 +194,42 @@ def find_main_window(screen):
     prompt; its title scrolls, so it is not found by name."""
     screen.wait_for_window(NAME_PROMPT_TITLE)
     windows = screen.windows()
-    others = [w for title, w in windows.items() if title.strip() and title not in (SPLASH_TITLE, NAME_PROMPT_TITLE)]
+    others = [w for title, w in windows.items() if title.strip() and title not in (SPLASH_TITLE, NAME_PROMPT_TITLE, WINDOW_MANAGER_TITLE)]
     if len(others) != 1:
         raise Failure("expected the main window beside the splash and the name prompt, found %r" % windows)
     return others[0]
 
 
+def lround(value):
+    return math.floor(value + 0.5)
+
+
+def placement(window):
+    """The zoom of a window and where its design area stands on the screen."""
+    _, x, y, width, height = window
+    zoom = fixed_zoom or max(1.0, min(width / DESIGN_AREA[0], height / DESIGN_AREA[1]))
+    return (zoom, x + max(0, (width - lround(DESIGN_AREA[0] * zoom)) // 2),
+            y + max(0, (height - lround(DESIGN_AREA[1] * zoom)) // 2))
+
+
+def at_zoom(command, zoom):
+    """The program's command with a fixed zoom; clicks are reckoned at it."""
+    global fixed_zoom
+    fixed_zoom = float(zoom)
+    return command + ["--zoom", str(zoom)]
+
+
 def centre(window, control):
-    _, x, y, _, _ = window
+    zoom, x, y = placement(window)
     left, top, width, height = control
-    return x + (left + width // 2) // TWIPS_PER_PIXEL, y + (top + height // 2) // TWIPS_PER_PIXEL
+    return (x + lround((left + width / 2) / TWIPS_PER_PIXEL * zoom),
+            y + lround((top + height / 2) / TWIPS_PER_PIXEL * zoom))
 
 
 def inside_corner(window, control, inset=6):
-    _, x, y, _, _ = window
+    zoom, x, y = placement(window)
     left, top, _, _ = control
-    return x + left // TWIPS_PER_PIXEL + inset, y + top // TWIPS_PER_PIXEL + inset
+    return x + lround(left / TWIPS_PER_PIXEL * zoom) + inset, y + lround(top / TWIPS_PER_PIXEL * zoom) + inset
 
 
 def near(colour, wanted, tolerance=24):
@@ -204,12 +248,14 @@ def started(command, cwd, env):
             program.wait()
 
 
-def run_test(test, screen=SCREEN):
+def run_test(test, screen=SCREEN, window_manager=False):
     """Runs test(work, display) with a temporary folder and a fresh display;
     returns the exit status for the test runner."""
     with tempfile.TemporaryDirectory(prefix="vindrel-e2e-") as work:
         display = Display(screen)
         try:
+            if window_manager:
+                display.start_window_manager(work)
             test(work, display)
         except Failure as failure:
             print("FAIL:", failure, file=sys.stderr)

@@ -13,8 +13,8 @@ import os
 import subprocess
 import sys
 
-from desktop import (GREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW, Failure,
-                     Screen, centre, find_main_window, program_environment, run_test, started)
+from desktop import (GREEN, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW,
+                     Failure, Screen, centre, find_main_window, program_environment, run_test, started)
 
 # Everything an installation holds but its launcher, which lies in bin/ or,
 # in the Debian package, in games/.
@@ -91,7 +91,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True, help="the build folder to install from")
     args = parser.parse_args()
-    return run_test(lambda work, display: install_and_play(args.build, work, display))
+    # The main window zooms to its size here.
+    return run_test(lambda work, display: install_and_play(args.build, work, display), screen=LARGE_SCREEN)
 
 
 if __name__ == "__main__":

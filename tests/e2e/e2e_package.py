@@ -19,7 +19,7 @@ import pwd
 import subprocess
 import sys
 
-from desktop import Failure, program_environment, run_test
+from desktop import LARGE_SCREEN, Failure, program_environment, run_test
 from e2e_install import check_files, play_one_exercise
 
 LAUNCHER = "games/vindrel"
@@ -98,7 +98,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--deb", required=True, help="the package, vindrel_<version>_amd64.deb")
     args = parser.parse_args()
-    return run_test(lambda work, display: unpack_and_play(args.deb, work, display))
+    # The main window zooms to its size here, as in the installation test.
+    return run_test(lambda work, display: unpack_and_play(args.deb, work, display), screen=LARGE_SCREEN)
 
 
 if __name__ == "__main__":

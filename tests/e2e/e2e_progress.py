@@ -17,8 +17,8 @@ import subprocess
 import sys
 import time
 
-from desktop import MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, YELLOW, Failure, Screen, centre, find_main_window, near, \
-    program_environment, run_test, started
+from desktop import (MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, YELLOW, Failure, Screen, at_zoom, centre, find_main_window,
+                     near, program_environment, run_test, started)
 from e2e_series import CHOICE_COLOURS, GREEN, MAIN_CHOICES, MAIN_PICTURE, MAIN_VOLGENDE, SERIES_END_TITLE, \
     SERIES_LENGTH, make_application_folder, right_choice_of_line
 
@@ -104,7 +104,9 @@ class Child:
         return how is None or (how == "half" and self.tries[label] % 2 == 0)
 
     def play(self, folder, work):
-        with started([os.path.join(folder, "vindrel")], folder, program_environment(self.screen.env["DISPLAY"], work)) as program:
+        # At the original size the main window fits the small screen.
+        command = at_zoom([os.path.join(folder, "vindrel")], 1)
+        with started(command, folder, program_environment(self.screen.env["DISPLAY"], work)) as program:
             self.main = find_main_window(self.screen)
             self.screen.run("xdotool", "type", "--delay", "30", self.name)
             self.screen.run("xdotool", "key", "Return")

@@ -7,7 +7,7 @@ colour telling which of the three letter groups is right. The test types a
 name into the prompt, answers all ten exercises of an easy series right with
 the mouse, asks for the best results, closes them, leaves through AFSLUITEN,
 and checks the score file byte for byte and that the program ends cleanly
-about 3.5 seconds after the goodbye screen appears.
+about 3.5 seconds after AFSLUITEN, through the goodbye screen.
 """
 
 import argparse
@@ -16,8 +16,9 @@ import shutil
 import sys
 import time
 
+import desktop
 from desktop import (GREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW, Failure,
-                     Screen, centre, find_main_window, near, program_environment, run_test, started)
+                     Screen, at_zoom, centre, find_main_window, near, program_environment, run_test, started)
 
 SERIES_END_TITLE = "EINDE VAN DE OEFENING."
 SCORES_TITLE = "   DE BESTE RESULTATEN BIJ  VINDREL"
@@ -137,9 +138,10 @@ class Player:
 
     def leave(self):
         self.screen.wait_for("Starten after the series", lambda: self.shown(MAIN_STARTEN, YELLOW))
+        clicked = time.monotonic()
         self.screen.click(*centre(self.main, MAIN_SLUITEN_ICON))
         self.screen.wait_for_window(GOODBYE_TITLE)
-        return time.monotonic()
+        return clicked
 
 
 def play(args, work, display):
@@ -147,7 +149,10 @@ def play(args, work, display):
     folder = os.path.join(work, "app")
     os.mkdir(folder)
     make_application_folder(folder, args.app, args.data, args.fixtures)
-    with started([os.path.join(folder, "vindrel")], folder, program_environment(display.name, work)) as program:
+    command = [os.path.join(folder, "vindrel")]
+    if args.zoom:
+        command = at_zoom(command, args.zoom)
+    with started(command, folder, program_environment(display.name, work)) as program:
         screen = Screen(display.name)
         player = Player(screen)
         player.give_name()
@@ -161,17 +166,18 @@ def play(args, work, display):
             raise Failure("score file after the series:\n%r\nexpected:\n%r" % (written, wanted))
 
         player.close_scores(scores)
-        goodbye_seen = player.leave()
+        left = player.leave()
         status = screen.wait_until_exited(program, GOODBYE_DELAY + 10)
-        waited = time.monotonic() - goodbye_seen
+        waited = time.monotonic() - left
     if status != 0:
         raise Failure("the program ended with status %d" % status)
-    # The goodbye screen is seen a little after it was made, and the end
-    # comes GOODBYE_DELAY after it was made; in the sanitizer build the
-    # leak check at the exit adds a little more.
-    if not GOODBYE_DELAY - 1.0 <= waited <= GOODBYE_DELAY + 2.5:
-        raise Failure("the program ended %.2f s after the goodbye screen appeared" % waited)
-    print("series played, scores stored, program ended %.2f s after the goodbye screen" % waited)
+    # The goodbye screen is made right after the click on AFSLUITEN and the
+    # end comes GOODBYE_DELAY after it was made. (A window manager may show
+    # the screen a good while after it was made, so the click is the mark.)
+    # In the sanitizer build the leak check at the exit adds a little more.
+    if not GOODBYE_DELAY <= waited <= GOODBYE_DELAY + 2.5:
+        raise Failure("the program ended %.2f s after AFSLUITEN was clicked" % waited)
+    print("series played, scores stored, program ended %.2f s after AFSLUITEN" % waited)
 
 
 def main():
@@ -179,8 +185,11 @@ def main():
     parser.add_argument("--app", required=True, help="the built vindrel executable")
     parser.add_argument("--data", required=True, help="the shipped data folder (Beeld, Geluid)")
     parser.add_argument("--fixtures", required=True, help="the folder with keuze1.gif to keuze3.gif")
+    parser.add_argument("--zoom", help="the zoom to start the program with; without it the zoom follows the window")
+    parser.add_argument("--screen", default=desktop.SCREEN, help="the virtual screen, as WIDTHxHEIGHTxDEPTH")
+    parser.add_argument("--window-manager", action="store_true", help="run under openbox, which maximises the screens")
     args = parser.parse_args()
-    return run_test(lambda work, display: play(args, work, display))
+    return run_test(lambda work, display: play(args, work, display), args.screen, args.window_manager)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "fakeservices.h"
 #include "platform/apppaths.h"
 #include "platform/codepage.h"
+#include "platform/designzoom.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void restartTickShowsABlackFrame();
     void helpWindowsRunIndependently();
     void closesBeforeSluitenWhenTheWindowSystemAsks();
+    void zoomedWindowDrawsTheTextAtItsSize();
 
 private:
     void writeHelpText(const QStringList &lines);
@@ -346,6 +348,29 @@ void TestFrmHelp::closesBeforeSluitenWhenTheWindowSystemAsks()
 
     ticks(areaHeight(second) + LinePitch * 4 + 17);
     QVERIFY(!cmdEinde(second)->isHidden());
+}
+
+// At zoom 2 the window and its area are twice as large and the text rises
+// in design pixels, drawn twice as large: line 1 stands where the design
+// puts it, doubled, in the colour of its design height.
+void TestFrmHelp::zoomedWindowDrawsTheTextAtItsSize()
+{
+    design::DesignZoom::fix(2);
+    writeHelpText(numberedLines(5));
+    FrmHelp *help = openHelp();
+    design::DesignZoom::fix(std::nullopt);
+    QCOMPARE(help->size(), QSize(1122, 656));
+    QCOMPARE(picEinde(help)->geometry(), QRect(0, 0, 1122, 562));
+    QCOMPARE(cmdEinde(help)->geometry(), QRect(496, 576, 162, 66));
+
+    const int designHeight = areaHeight(help) / 2;
+    const int lineOneY = 100;
+    ticks(ticksUntilLineOneAt(designHeight, lineOneY));
+    const QImage frame = shownFrame(help);
+    QCOMPARE(frame.size(), picEinde(help)->contentsRect().size());
+    const QRgb colour = HelpScroller::textColour(lineOneY);
+    QVERIFY(rowBandHasColour(frame, 2 * lineOneY, 2 * LinePitch, colour));
+    QVERIFY(!rowBandHasColour(frame, lineOneY - LinePitch, 2 * LinePitch, colour));
 }
 
 QTEST_MAIN(TestFrmHelp)

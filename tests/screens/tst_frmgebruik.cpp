@@ -1,5 +1,6 @@
 #include "screens/frmgebruik.h"
 #include "screens/makercontact.h"
+#include "platform/zoomedlayout.h"
 
 #include "fakeservices.h"
 
@@ -109,7 +110,11 @@ void TestFrmGebruik::controlsStandWhereDesigned()
     QFETCH(QRect, rect);
     QWidget *widget = m_screen->findChild<QWidget *>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), rect);
+    // The test screen is small enough for zoom 1; the design area stands
+    // centred in the maximised window.
+    const design::DesignZoom::Placement area = design::ZoomedLayout::placementOf(m_screen);
+    QCOMPARE(area.zoom, 1.0);
+    QCOMPARE(widget->geometry(), rect.translated(area.offset));
     QVERIFY(widget->isVisible());
     // Nothing is cut off in its box.
     if (qobject_cast<QLabel *>(widget) || qobject_cast<QPushButton *>(widget)) {

@@ -6,6 +6,7 @@
 #include "scores/bestresultsfile.h"
 #include "scores/frmscores.h"
 #include "platform/designwidgets.h"
+#include "platform/designzoom.h"
 #include "screens/frmeinde.h"
 #include "screens/frmgebruik.h"
 #include "screens/frmvindrel.h"
@@ -86,6 +87,8 @@ private Q_SLOTS:
         PlayerName = QStringLiteral("Lotte");
         music = std::make_unique<FrmMuziek>();
         window = new FrmVindrel(music.get());
+        // A window just as large as the design area: zoom 1, nothing moves.
+        window->resize(design::DesignZoom::MaximisedArea);
         window->show();
     }
 
@@ -100,6 +103,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QPoint>("offset");
         const struct
         {
             const char *name;
@@ -125,19 +131,40 @@ private Q_SLOTS:
         };
         // A width and height of 0 stand for a label that sizes itself to its
         // text, keeping its left and top.
-        for (const auto &entry : design)
-            QTest::newRow(entry.name) << QString::fromLatin1(entry.name) << QRect(entry.left, entry.top, entry.width, entry.height);
+        // At zoom 2 in a window of 1700 x 1120 the design area of 1600 x 1120
+        // stands centred, 50 pixels in. Controls inside a frame keep their
+        // place in the frame.
+        const struct
+        {
+            const char *name;
+            QSize client;
+            int zoom;
+            QPoint offset;
+        } zooms[] = {{"zoom 1", QSize(800, 560), 1, QPoint(0, 0)}, {"zoom 2", QSize(1700, 1120), 2, QPoint(50, 0)}};
+        for (const auto &zoom : zooms) {
+            for (const auto &entry : design) {
+                const bool inFrame = QByteArray(entry.name).startsWith("opt") || QByteArray(entry.name).startsWith("chk")
+                    || QByteArray(entry.name) == "cmdInstellen";
+                QTest::addRow("%s, %s", entry.name, zoom.name)
+                    << QString::fromLatin1(entry.name) << QRect(entry.left, entry.top, entry.width, entry.height) << zoom.client
+                    << zoom.zoom << (inFrame ? QPoint(0, 0) : zoom.offset);
+            }
+        }
     }
 
     void controlsStandWhereDesigned()
     {
         QFETCH(QString, name);
         QFETCH(QRect, twips);
+        QFETCH(QSize, client);
+        QFETCH(int, zoom);
+        QFETCH(QPoint, offset);
+        window->resize(client);
         const QWidget *widget = window->findChild<QWidget *>(name);
         QVERIFY2(widget, qPrintable(name));
         const QRect pixels = widget->geometry();
-        auto px = [](int t) { return qRound(t / 15.0); };
-        QCOMPARE(pixels.topLeft(), QPoint(px(twips.left()), px(twips.top())));
+        auto px = [zoom](int t) { return zoom * qRound(t / 15.0); };
+        QCOMPARE(pixels.topLeft(), QPoint(px(twips.left()), px(twips.top())) + offset);
         if (twips.width() > 0)
             QCOMPARE(pixels.size(), QSize(px(twips.width()), px(twips.height())));
         else
@@ -221,6 +248,32 @@ private Q_SLOTS:
             QCOMPARE(label->font().pointSizeF(), group == 3 ? 36.0 : 28.0);
             QCOMPARE(label->palette().color(QPalette::WindowText), group == 3 ? ChosenColour : NormalColour);
         }
+    }
+
+    // On a large screen a letter group is chosen where it is seen, the
+    // chosen group grows from its zoomed size, and the window lays itself
+    // out again whenever its size changes.
+    void zoomFollowsTheWindow()
+    {
+        start();
+        window->resize(1700, 1120); // zoom 2, the design area 50 pixels in
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint secondGroup(50 + 2 * (2280 + 1335 / 2) / 15, 2 * (3840 + 855 / 2) / 15);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, secondGroup);
+        QCOMPARE(window->series().choice(), QStringLiteral("2"));
+        QCOMPARE(control<QLabel>(*window, "lblKeuze2")->font().pointSizeF(), 72.0);
+        QCOMPARE(control<QLabel>(*window, "lblKeuze1")->font().pointSizeF(), 56.0);
+
+        // The frame lines stand at the design area's right and bottom edges.
+        const QImage shot = window->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(50 + 1600 - 1, 300)), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(300, 1120 - 2)), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(50 + 1600 + 10, 300)), QColor(0xE0, 0xE0, 0xE0));
+
+        window->resize(800, 560);
+        QCOMPARE(control(*window, "lblKeuze2")->geometry(), QRect(152, 256, 89, 57));
+        QCOMPARE(control<QLabel>(*window, "lblKeuze2")->font().pointSizeF(), 36.0);
+        QCOMPARE(control<QLabel>(*window, "lblKeuze1")->font().pointSizeF(), 28.0);
     }
 
     void rightAndWrongAnswers()

@@ -4,6 +4,7 @@
 #include "screens/frmeinde.h"
 #include "screens/frmintro.h"
 #include "screens/frmvindrel.h"
+#include "platform/designzoom.h"
 #include "platform/twips.h"
 #include "screens/playername.h"
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
         // The start-up step gives the music window to the application.
         qDeleteAll(qApp->findChildren<FrmMuziek *>(Qt::FindDirectChildrenOnly));
         fixture.reset();
+        design::DesignZoom::fix(std::nullopt);
     }
 
     void splashStandsThreeSecondsThenAsksTheName()
@@ -70,11 +72,21 @@ private Q_SLOTS:
         QVERIFY(!splashAlive);
     }
 
+    void splashHasAFixedDialogBorder_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("original size") << 1;
+        QTest::newRow("zoom 2") << 2;
+    }
+
+    // The border grows with the rest of the splash.
     void splashHasAFixedDialogBorder()
     {
+        QFETCH(int, zoom);
+        design::DesignZoom::fix(zoom);
         auto *splash = new FrmIntro;
         const QImage image = splash->grab().toImage();
-        const QSize clientArea(platform::twips(7950), platform::twips(5130));
+        const QSize clientArea = QSize(platform::twips(7950), platform::twips(5130)) * zoom;
         QVERIFY(image.width() > clientArea.width() && image.height() > clientArea.height());
         // A raised edge all round: light at the top and left, dark at the
         // bottom and right, the grey of the client area inside.
@@ -82,11 +94,12 @@ private Q_SLOTS:
         const int middleX = image.width() / 2;
         const int middleY = image.height() / 2;
         auto lightness = [&](int x, int y) { return QColor(image.pixel(x, y)).lightness(); };
-        QVERIFY(lightness(0, middleY) > background);
+        QVERIFY(lightness(zoom - 1, middleY) > background);
         QVERIFY(lightness(middleX, 0) > background);
         QVERIFY(lightness(image.width() - 1, middleY) < background);
         QVERIFY(lightness(middleX, image.height() - 1) < background);
         const int border = (image.width() - clientArea.width()) / 2;
+        QCOMPARE(border, 3 * zoom);
         QCOMPARE(lightness(border, middleY), background);
         QCOMPARE(image.height() - clientArea.height(), 2 * border);
     }
