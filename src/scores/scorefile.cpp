@@ -118,7 +118,7 @@ QByteArray formatScoreFile(const BestResultTable &table)
 {
     QByteArray bytes;
     for (const BestResult &row : table) {
-        bytes += platform::toWindows1252(row.name) + "\r\n";
+        bytes += platform::toWindows1252(writableName(row.name)) + "\r\n";
         bytes += formatCount(row.right);
         bytes += formatCount(row.wrong);
         bytes += formatCount(row.points);
@@ -126,16 +126,21 @@ QByteArray formatScoreFile(const BestResultTable &table)
     return bytes;
 }
 
-QString storableName(const QString &name)
+QString writableName(const QString &name)
 {
-    QString storable = platform::nearestInWindows1252(name);
-    for (QChar &c : storable) {
+    QString writable = platform::nearestInWindows1252(name);
+    for (QChar &c : writable) {
         if (c == QLatin1Char(',') || c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
     }
     qsizetype firstKept = 0;
-    while (firstKept < storable.size() && isBlank(storable.at(firstKept)))
+    while (firstKept < writable.size() && isBlank(writable.at(firstKept)))
         ++firstKept;
-    storable.remove(0, firstKept);
+    return writable.mid(firstKept);
+}
+
+QString storableName(const QString &name)
+{
+    const QString storable = writableName(name);
     return storable.isEmpty() ? NameOfNobody : storable;
 }

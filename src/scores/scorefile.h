@@ -32,13 +32,16 @@ struct ScoreFileContent
 ScoreFileContent parseScoreFile(const QByteArray &bytes);
 
 // The file as it is stored: Windows-1252, four CR LF-ended lines per row
-// (name, right, wrong, points), numbers with one space on either side.
+// (name, right, wrong, points), numbers with one space on either side. Each
+// name is written as writableName() gives it, so that a name read from a
+// damaged file is written back in a form that reads back the same.
 QByteArray formatScoreFile(const BestResultTable &table);
 
-// A player's name as it can be stored so that it reads back as one field:
-// letters the code page lacks become their nearest letters (Ş becomes S, an
-// emoji goes), commas, line breaks and other control characters become
-// spaces, and leading spaces go. A name with nothing left is stored as
-// "vriendje", the name of a player who typed none. Ordinary names are kept as
-// they are.
+// A name as it can be written so that it reads back as one field: letters
+// the code page lacks become their nearest letters (Ş becomes S, an emoji
+// goes), commas, line breaks and other control characters become spaces, and
+// leading spaces go. Ordinary names are kept as they are.
+QString writableName(const QString &name);
+// A player's name as it is stored: writableName(), and "vriendje", the name
+// of a player who typed none, when nothing is left.
 QString storableName(const QString &name);

@@ -20,12 +20,18 @@ bool orderedByPoints(const BestResultTable &table)
                           [](const BestResult &a, const BestResult &b) { return a.points > b.points; });
 }
 
-// A table as the program writes it reads back unchanged and clean.
+// A table as the program writes it reads back clean, each name as the
+// program stores names, and writing it again changes nothing.
 void checkRewrite(const BestResultTable &table)
 {
-    const ScoreFileContent reread = parseScoreFile(formatScoreFile(table));
+    const QByteArray written = formatScoreFile(table);
+    const ScoreFileContent reread = parseScoreFile(written);
     FUZZ_CHECK(reread.clean);
-    FUZZ_CHECK(reread.table() == table);
+    BestResultTable stored = table;
+    for (BestResult &row : stored)
+        row.name = writableName(row.name);
+    FUZZ_CHECK(reread.table() == stored);
+    FUZZ_CHECK(formatScoreFile(reread.table()) == written);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ private slots:
     void readsRecordsUnderTheReadingRules_data();
     void readsRecordsUnderTheReadingRules();
     void writesTheFileByteForByte();
+    void damagedNameWrittenBackReadsTheSame();
     void storesNamesAsOneField_data();
     void storesNamesAsOneField();
     void ranksResults_data();
@@ -89,6 +90,21 @@ void TestScoreFile::writesTheFileByteForByte()
     const ScoreFileContent readBack = parseScoreFile(bytes);
     QVERIFY(readBack.clean);
     QCOMPARE(readBack.table(), table);
+}
+
+// A damaged file may hold bytes the code page leaves undefined (0x8F) and
+// control characters in a name. Rewriting the table must give a file that
+// reads back as written, or each later rewrite would change it again.
+void TestScoreFile::damagedNameWrittenBackReadsTheSame()
+{
+    const QByteArray damaged = QByteArray("\x8f\tAn\x00na\r\n 5 \r\n 0 \r\n 5 \r\n", 24) + QByteArray("Jan\r\n 1 \r\n 0 \r\n 1 \r\n").repeated(4);
+    const BestResultTable table = parseScoreFile(damaged).table();
+
+    const QByteArray written = formatScoreFile(table);
+    QVERIFY(written.startsWith("An na\r\n"));
+    const ScoreFileContent readBack = parseScoreFile(written);
+    QVERIFY(readBack.clean);
+    QCOMPARE(formatScoreFile(readBack.table()), written);
 }
 
 void TestScoreFile::storesNamesAsOneField_data()
