@@ -1,12 +1,12 @@
 // Measures, through SDL's disk audio driver:
-//  - the delay from calling PlayWave to the first loud sample of the sound in
+//  - the delay from calling playWave to the first loud sample of the sound in
 //    the output stream (aim: below 30 ms); goed.wav is loud from its first
 //    millisecond on;
 //  - what starting the audio costs: opening the device, readying MIDI with
 //    the soundfont, and loading a tune (fluidsynth reads the soundfont then).
 // Run it with no arguments; it writes its figures to stdout.
 
-#include "audio/geluid.h"
+#include "audio/soundeffects.h"
 #include "diskoutput.h"
 #include "platform/apppaths.h"
 #include "platform/sdlaudiodevice.h"
@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
 
     const QString output = folder.filePath(QStringLiteral("sounds.raw"));
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
-    const QByteArray wave = Geluid::LoadSound(QStringLiteral("goed.wav"));
+    const QByteArray wave = SoundEffects::loadSound(QStringLiteral("goed.wav"));
     if (wave.isEmpty() || !SdlAudioDevice::open())
         return 1;
     Mix_SetPostMix(countMixedFrames, nullptr);
@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
         const qint64 lastMix = lastMixNanoseconds;
         // The buffer mixed last began to sound when it was mixed.
         outputPositionAtCall.push_back(double(mixed - BufferFrames) + (now - lastMix) * 1e-9 * DiskOutput::SampleRate);
-        Geluid::PlayWave(wave);
+        SoundEffects::playWave(wave);
     }
     Mix_SetPostMix(nullptr, nullptr);
     SdlAudioDevice::close();
@@ -128,6 +128,6 @@ int main(int argc, char *argv[])
     musicReady.print("  ready MIDI (Mix_Init, soundfont set)");
     tuneLoad.print("  load cooleys.mid (reads the soundfont)");
     std::printf("Sound effect, %d times goed.wav:\n", Sounds);
-    delay.print("  PlayWave call to first loud sample (ms)");
+    delay.print("  playWave call to first loud sample (ms)");
     return 0;
 }

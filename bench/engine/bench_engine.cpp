@@ -66,17 +66,17 @@ int main(int argc, char *argv[])
 
     ExerciseFile series;
     series.start(exercises, 0.0);
-    report("LoadExercise (next of 75 lines)", [&](int) {
+    report("loadExercise (next of 75 lines)", [&](int) {
         if (!series.loadNext().exercise)
             std::abort();
     });
 
     // A score of 0 beats no row of the fresh table: read only.
-    report("UpdateBestResults, result does not enter", [](int) {
+    report("updateBestResults, result does not enter", [](int) {
         updateBestResults(nullptr, 0, BestResult{QStringLiteral("Zo\u00eb"), 0, 1, 0});
     });
     // Ever higher scores enter every time: read, lock, replace.
-    report("UpdateBestResults, result enters", [](int round) {
+    report("updateBestResults, result enters", [](int round) {
         const int score = round + 1;
         if (!updateBestResults(nullptr, score, BestResult{QStringLiteral("Zo\u00eb"), score, 0, score}))
             std::abort();

@@ -2,7 +2,7 @@
 // the scroll area and painted, for a short and for the longest help text, at
 // the original size and at zoom 2, as on a large screen.
 
-#include "help/frmhelp.h"
+#include "help/helpwindow.h"
 
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -85,7 +85,7 @@ struct Timing
 // Runs the help window until its area is full of text, then times ticks.
 Timing timeTicks(SteppedClock &clock, int warmUpTicks, int timedTicks)
 {
-    auto *help = new FrmHelp;
+    auto *help = new HelpWindow;
     help->show();
     SteppedTimer *timer = clock.last();
     for (int i = 0; i < warmUpTicks; ++i) {

@@ -2,7 +2,7 @@
 // when it judges it (the log already holding 100,000 answers), and opening
 // the grown-ups' progress window on such a log, until it is on screen.
 
-#include "progress/frmvoortgang.h"
+#include "progress/progressscreen.h"
 #include "scores/answerrecorder.h"
 
 #include <QApplication>
@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     for (int round = 0; round < OpenRounds; ++round) {
         timer.start();
-        auto *window = new FrmVoortgang(log);
+        auto *window = new ProgressScreen(log);
         window->show();
         window->repaint();
         QApplication::processEvents();

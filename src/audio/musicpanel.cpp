@@ -1,6 +1,6 @@
 #include "audio/musicpanel.h"
 
-#include "audio/frmmuziek.h"
+#include "audio/musicplayer.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
@@ -56,7 +56,7 @@ QFont controlFont()
 
 } // namespace
 
-MusicPanel::MusicPanel(FrmMuziek *music, QWidget *parent)
+MusicPanel::MusicPanel(MusicPlayer *music, QWidget *parent)
     : QGroupBox(Caption, parent)
     , m_music(music)
     , m_options(new QButtonGroup(this))
@@ -105,5 +105,5 @@ void MusicPanel::confirmChoice()
 {
     hide();
     Q_EMIT closed();
-    m_music->PlayChosenTune();
+    m_music->playChosenTune();
 }

@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-class FrmMuziek;
+class MusicPlayer;
 class QButtonGroup;
 
 // fraMuziek, the music choice panel on the main window: seven tunes to choose
@@ -11,7 +11,7 @@ class MusicPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    MusicPanel(FrmMuziek *music, QWidget *parent);
+    MusicPanel(MusicPlayer *music, QWidget *parent);
 
 Q_SIGNALS:
     // "O.K." hid the panel; the window enables imgMuziek2 again before the
@@ -22,6 +22,6 @@ private:
     void chooseTune(int optionIndex);
     void confirmChoice();
 
-    FrmMuziek *m_music;
+    MusicPlayer *m_music;
     QButtonGroup *m_options;
 };

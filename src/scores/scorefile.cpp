@@ -1,10 +1,9 @@
 #include "scores/scorefile.h"
 
 #include "platform/codepage.h"
+#include "scores/player.h"
 
 namespace {
-
-const QString NameOfNobody = QStringLiteral("vriendje");
 
 bool isBlank(QChar c)
 {
@@ -142,5 +141,5 @@ QString writableName(const QString &name)
 QString storableName(const QString &name)
 {
     const QString storable = writableName(name);
-    return storable.isEmpty() ? NameOfNobody : storable;
+    return storable.isEmpty() ? Player::defaultName() : storable;
 }

@@ -1,8 +1,10 @@
 #include "screens/playername.h"
 
+#include "scores/player.h"
+
 QString PlayerName;
 
 QString playerNameFromAnswer(const QString &answer)
 {
-    return answer.isEmpty() ? QStringLiteral("vriendje") : answer;
+    return answer.isEmpty() ? Player::defaultName() : answer;
 }

@@ -2,12 +2,12 @@
 
 #include "exercise/wordlistchecker.h"
 #include "exercise/wordlistrewrite.h"
-#include "progress/frmvoortgang.h"
+#include "progress/progressscreen.h"
 #include "platform/apppaths.h"
 #include "platform/designzoom.h"
 #include "screens/commandline.h"
-#include "screens/frmcontrole.h"
-#include "screens/frmintro.h"
+#include "screens/wordlistcheckscreen.h"
+#include "screens/splashscreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,10 +89,10 @@ int checkInWindow(int argc, char *argv[])
     QTranslator dutch;
     installDutchQtTexts(dutch);
 
-    const QStringList files = FrmControle::askWordLists(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Data")));
+    const QStringList files = WordListCheckScreen::askWordLists(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Data")));
     if (files.isEmpty())
         return 0;
-    auto *report = new FrmControle(checkAll(files));
+    auto *report = new WordListCheckScreen(checkAll(files));
     report->show();
     return app.exec();
 }
@@ -104,7 +104,7 @@ int showProgress(int argc, char *argv[])
     QTranslator dutch;
     installDutchQtTexts(dutch);
 
-    FrmVoortgang progress;
+    ProgressScreen progress;
     progress.show();
     return app.exec();
 }
@@ -119,7 +119,7 @@ int play(int argc, char *argv[], const CommandLine &commandLine)
     // The program ends only through its goodbye screen.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    auto *splash = new FrmIntro;
+    auto *splash = new SplashScreen;
     splash->show();
     return app.exec();
 }

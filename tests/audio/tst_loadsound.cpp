@@ -1,4 +1,4 @@
-#include "audio/geluid.h"
+#include "audio/soundeffects.h"
 #include "platform/apppaths.h"
 
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// LoadSound reads the application folder's Geluid folder in blocks of 1024
+// loadSound reads the application folder's Geluid folder in blocks of 1024
 // bytes; sizes around the block size show a lost or doubled block.
 class TestLoadSound : public QObject
 {
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QCOMPARE(file.write(bytes), qint64(size));
         file.close();
 
-        QCOMPARE(Geluid::LoadSound(QStringLiteral("goed.wav")), bytes);
+        QCOMPARE(SoundEffects::loadSound(QStringLiteral("goed.wav")), bytes);
     }
 
     void unreadableGivesEmptyData_data()
@@ -56,7 +56,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QVERIFY(QDir(m_applicationFolder.path()).mkpath(QStringLiteral("Geluid/map.wav")));
 
-        QVERIFY(Geluid::LoadSound(name).isEmpty());
+        QVERIFY(SoundEffects::loadSound(name).isEmpty());
     }
 };
 

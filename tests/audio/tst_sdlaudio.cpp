@@ -1,5 +1,5 @@
-#include "audio/frmmuziek.h"
-#include "audio/geluid.h"
+#include "audio/musicplayer.h"
+#include "audio/soundeffects.h"
 #include "audio/tunetable.h"
 #include "diskoutput.h"
 #include "platform/apppaths.h"
@@ -145,14 +145,14 @@ private Q_SLOTS:
     void playWaveSoundsWholeAndWaitsForTheEnd()
     {
         QFETCH(QString, name);
-        const QByteArray wave = Geluid::LoadSound(name);
+        const QByteArray wave = SoundEffects::loadSound(name);
         const WaveTiming timing = waveTiming(wave);
         const double duration = timing.duration;
         QVERIFY2(duration > 0.2 && duration < 0.8, "a short sound that does not hold the child up");
 
         QElapsedTimer elapsed;
         elapsed.start();
-        Geluid::PlayWave(wave);
+        SoundEffects::playWave(wave);
         const double returnedAfter = elapsed.elapsed() / 1000.0;
 
         QVERIFY2(returnedAfter >= duration, qPrintable(QStringLiteral("returned after %1 s").arg(returnedAfter)));
@@ -196,11 +196,11 @@ private Q_SLOTS:
     void playWaveWithNothingPlayableReturnsAtOnce()
     {
         QFETCH(QByteArray, wave);
-        Geluid::PlayWave(wave); // the device opens on the first sound, not measured
+        SoundEffects::playWave(wave); // the device opens on the first sound, not measured
 
         QElapsedTimer elapsed;
         elapsed.start();
-        Geluid::PlayWave(wave);
+        SoundEffects::playWave(wave);
 
         QVERIFY2(elapsed.elapsed() < 100, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
         QCOMPARE(recorded().firstLoudFrame(), qsizetype(-1));
@@ -295,11 +295,11 @@ private Q_SLOTS:
         const QString startFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(currentFolder.path()));
         {
-            FrmMuziek music;
+            MusicPlayer music;
             music.setTuneNumberText(QStringLiteral("3"));
-            music.PlayChosenTune();
-            music.ToggleMusic();
-            music.ToggleMusic();
+            music.playChosenTune();
+            music.toggleMusic();
+            music.toggleMusic();
             QThread::msleep(200);
         }
         QDir::setCurrent(startFolder);
@@ -339,17 +339,17 @@ private Q_SLOTS:
     void withoutAudioDeviceRunsSilentlyAndSaysSoOnce()
     {
         qputenv("SDL_AUDIODRIVER", "geen-geluidskaart");
-        const QByteArray wave = Geluid::LoadSound(QStringLiteral("goed.wav"));
+        const QByteArray wave = SoundEffects::loadSound(QStringLiteral("goed.wav"));
         StderrCapture stderrCapture;
 
         QElapsedTimer elapsed;
         elapsed.start();
-        Geluid::PlayWave(wave);
+        SoundEffects::playWave(wave);
         {
-            FrmMuziek music;
-            music.PlayChosenTune();
+            MusicPlayer music;
+            music.playChosenTune();
         }
-        Geluid::PlayWave(wave);
+        SoundEffects::playWave(wave);
         const qint64 took = elapsed.elapsed();
 
         qputenv("SDL_AUDIODRIVER", "disk");

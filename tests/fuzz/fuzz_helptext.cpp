@@ -1,6 +1,6 @@
 // Help texts as the help window reads, measures and scrolls them.
 
-#include "help/frmhelp.h"
+#include "help/helpwindow.h"
 #include "platform/apppaths.h"
 
 #include "fakeservices.h"
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     folder.write(QStringLiteral("Data/Help.txt"), reinterpret_cast<const char *>(data), size);
     platform::setApplicationFolder(folder.path());
-    FrmHelp window;
+    HelpWindow window;
     services.clock.advance(qint64(TicksPerInput) * TickMs);
     return 0;
 }

@@ -1,9 +1,9 @@
 #include "windowfixture.h"
 
-#include "audio/frmmuziek.h"
-#include "screens/frmeinde.h"
-#include "screens/frmintro.h"
-#include "screens/frmvindrel.h"
+#include "audio/musicplayer.h"
+#include "screens/goodbyescreen.h"
+#include "screens/splashscreen.h"
+#include "screens/mainwindow.h"
 #include "platform/designzoom.h"
 #include "platform/twips.h"
 #include "screens/playername.h"
@@ -26,7 +26,7 @@ private:
     {
         int count = 0;
         for (QWidget *widget : QApplication::topLevelWidgets())
-            count += qobject_cast<FrmVindrel *>(widget) && widget->isVisible() ? 1 : 0;
+            count += qobject_cast<MainWindow *>(widget) && widget->isVisible() ? 1 : 0;
         return count;
     }
 
@@ -37,7 +37,7 @@ private Q_SLOTS:
     {
         deleteAllWindows();
         // The start-up step gives the music window to the application.
-        qDeleteAll(qApp->findChildren<FrmMuziek *>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(qApp->findChildren<MusicPlayer *>(Qt::FindDirectChildrenOnly));
         fixture.reset();
         design::DesignZoom::fix(std::nullopt);
     }
@@ -45,9 +45,9 @@ private Q_SLOTS:
     void splashStandsThreeSecondsThenAsksTheName()
     {
         fixture->services.dialogs.textAnswer = QStringLiteral("Lotte");
-        auto *splash = new FrmIntro;
+        auto *splash = new SplashScreen;
         splash->show();
-        QPointer<FrmIntro> splashAlive(splash);
+        QPointer<SplashScreen> splashAlive(splash);
 
         fixture->services.clock.advance(2999);
         QVERIFY(fixture->services.dialogs.shown.isEmpty());
@@ -56,7 +56,7 @@ private Q_SLOTS:
         // While the prompt is open a minute passes: the step still runs once.
         fixture->services.dialogs.whileOpen = [this] {
             QCOMPARE(visibleMainWindows(), 1);
-            QVERIFY(shownWindow<FrmVindrel>()->isMaximized() || shownWindow<FrmVindrel>()->windowState() & Qt::WindowMaximized);
+            QVERIFY(shownWindow<MainWindow>()->isMaximized() || shownWindow<MainWindow>()->windowState() & Qt::WindowMaximized);
             fixture->services.clock.advance(60000);
         };
         fixture->services.clock.advance(1);
@@ -84,7 +84,7 @@ private Q_SLOTS:
     {
         QFETCH(int, zoom);
         design::DesignZoom::fix(zoom);
-        auto *splash = new FrmIntro;
+        auto *splash = new SplashScreen;
         const QImage image = splash->grab().toImage();
         const QSize clientArea = QSize(platform::twips(7950), platform::twips(5130)) * zoom;
         QVERIFY(image.width() > clientArea.width() && image.height() > clientArea.height());
@@ -124,12 +124,12 @@ private Q_SLOTS:
     void goodbyeThanksByNameAndEndsAfter3500ms()
     {
         PlayerName = QStringLiteral("vriendje");
-        auto *goodbye = new FrmEinde;
+        auto *goodbye = new GoodbyeScreen;
         goodbye->showMaximized();
         QCOMPARE(goodbye->windowTitle(), QStringLiteral("  VINDREL"));
         QCOMPARE(goodbye->findChild<QLabel *>(QStringLiteral("lblNaam"))->text(), QStringLiteral("vriendje"));
         QCOMPARE(goodbye->findChild<QLabel *>(QStringLiteral("Label1"))->text().size(), 134);
-        QSignalSpy ending(goodbye, &FrmEinde::programEnding);
+        QSignalSpy ending(goodbye, &GoodbyeScreen::programEnding);
         fixture->services.clock.advance(3499);
         QCOMPARE(ending.size(), 0);
         fixture->services.clock.advance(1);

@@ -99,6 +99,15 @@ FakeServices::FakeServices()
     current.random = &random;
     current.dialogs = &dialogs;
     current.links = &links;
+
+    services.clock = &clock;
+    services.random = &random;
+    services.dialogs = &dialogs;
+    services.links = &links;
+    services.sound = &sound;
+    services.createMediaPlayer = [this]() -> std::unique_ptr<platform::MediaPlayer> {
+        return std::make_unique<RecordingMediaPlayer>(&player);
+    };
 }
 
 FakeServices::~FakeServices()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakeaudio.h"
+
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/linkopener.h"
@@ -102,8 +104,8 @@ public:
     bool accept = true;
 };
 
-// Puts the fakes in place for the lifetime of the object and restores the
-// services that were there before.
+// Every service a test drives, and `services`, the set to hand to the class
+// under test.
 class FakeServices
 {
 public:
@@ -114,6 +116,9 @@ public:
     ScriptedRandom random;
     ScriptedDialogs dialogs;
     RecordingLinkOpener links;
+    RecordingSoundOutput sound;
+    MediaPlayerLog player;
+    platform::Services services;
 
 private:
     platform::Services m_saved;

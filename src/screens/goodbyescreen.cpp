@@ -1,4 +1,4 @@
-#include "screens/frmeinde.h"
+#include "screens/goodbyescreen.h"
 
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -21,7 +21,7 @@ constexpr int EndDelayMs = 3500;
 
 } // namespace
 
-FrmEinde::FrmEinde(QWidget *parent)
+GoodbyeScreen::GoodbyeScreen(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmEinde"));
@@ -46,25 +46,25 @@ FrmEinde::FrmEinde(QWidget *parent)
     m_timer = platform::services().clock->createTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(EndDelayMs);
-    connect(m_timer, &platform::Timer::timeout, this, &FrmEinde::endProgram);
+    connect(m_timer, &platform::Timer::timeout, this, &GoodbyeScreen::endProgram);
     m_timer->start();
 }
 
-QString FrmEinde::goodbyeText()
+QString GoodbyeScreen::goodbyeText()
 {
     return QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) + QStringLiteral("Fijn zo !")
         + QString(16, QLatin1Char(' ')) + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
         + QStringLiteral("tot een volgende keer !");
 }
 
-void FrmEinde::endProgram()
+void GoodbyeScreen::endProgram()
 {
     m_timer->stop();
     Q_EMIT programEnding();
     QCoreApplication::exit(0);
 }
 
-void FrmEinde::closeEvent(QCloseEvent *event)
+void GoodbyeScreen::closeEvent(QCloseEvent *event)
 {
     // Closed by the window system: end at once rather than run on unseen.
     event->accept();

@@ -7,11 +7,11 @@
 
 // The word-list checker for those who never open a terminal: the report on
 // the chosen lists in a plain window that closes with "Sluiten".
-class FrmControle : public QWidget
+class WordListCheckScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmControle(const QList<CheckedFile> &files, QWidget *parent = nullptr);
+    explicit WordListCheckScreen(const QList<CheckedFile> &files, QWidget *parent = nullptr);
 
     // The report as the window shows it: per file its name, whether it can be
     // used, then each finding with its line, what is wrong and what to do.

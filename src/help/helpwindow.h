@@ -15,11 +15,11 @@ class Timer;
 
 // A help window: the help text scrolls up over a blue gradient; "Sluiten"
 // appears after the first pass. Deletes itself when closed.
-class FrmHelp : public QWidget
+class HelpWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmHelp(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -42,6 +42,6 @@ private:
     QImage m_picBuffer;
     QImage m_picBackBuffer;
     QFont m_bufferFont;
-    platform::Timer *m_tmrVeld = nullptr;
+    platform::Timer *m_scrollTimer = nullptr;
     QPushButton *m_cmdEinde = nullptr;
 };

@@ -1,7 +1,7 @@
 // The word-list checker's window: the report read-only, what must be fixed
 // first, and "Sluiten".
 
-#include "screens/frmcontrole.h"
+#include "screens/wordlistcheckscreen.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -18,14 +18,14 @@ const CheckedFile Checked{QStringLiteral("/school/groep4.txt"),
 
 } // namespace
 
-class TstFrmControle : public QObject
+class TstWordListCheckScreen : public QObject
 {
     Q_OBJECT
 
 private slots:
     void reportShownReadOnlyErrorsFirst()
     {
-        QPointer<FrmControle> window = new FrmControle({Checked});
+        QPointer<WordListCheckScreen> window = new WordListCheckScreen({Checked});
         window->show();
         auto *text = window->findChild<QTextEdit *>(QStringLiteral("txtVerslag"));
         QVERIFY(text);
@@ -44,5 +44,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmControle)
-#include "tst_frmcontrole.moc"
+QTEST_MAIN(TstWordListCheckScreen)
+#include "tst_wordlistcheckscreen.moc"

@@ -1,4 +1,4 @@
-#include "audio/geluid.h"
+#include "audio/soundeffects.h"
 
 #include "platform/apppaths.h"
 #include "platform/services.h"
@@ -6,9 +6,9 @@
 
 #include <QFile>
 
-namespace Geluid {
+namespace SoundEffects {
 
-QByteArray LoadSound(const QString &name)
+QByteArray loadSound(const QString &name)
 {
     constexpr qint64 BlockSize = 1024;
 
@@ -26,10 +26,10 @@ QByteArray LoadSound(const QString &name)
     }
 }
 
-void PlayWave(const QByteArray &wave)
+void playWave(const QByteArray &wave)
 {
     if (platform::SoundOutput *sound = platform::services().sound)
         sound->playWave(wave);
 }
 
-} // namespace Geluid
+} // namespace SoundEffects

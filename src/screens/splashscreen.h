@@ -8,11 +8,11 @@ class Timer;
 
 // The splash screen. Three seconds after it is shown its timer runs the
 // start-up step once: music, main window, the name prompt; then it closes.
-class FrmIntro : public QWidget
+class SplashScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmIntro(QWidget *parent = nullptr);
+    explicit SplashScreen(QWidget *parent = nullptr);
 
     // The message of the name prompt, four lines, the second one empty.
     static QString namePromptMessage();

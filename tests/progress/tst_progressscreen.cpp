@@ -1,6 +1,6 @@
 #include "fakeservices.h"
 #include "progressfixture.h"
-#include "progress/frmvoortgang.h"
+#include "progress/progressscreen.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -33,7 +33,7 @@ struct Bars
     QList<int> hues;
 };
 
-Bars barsOf(const FrmVoortgang &window)
+Bars barsOf(const ProgressScreen &window)
 {
     QChart *chart = control<QChartView>(window, "chtSpellingpunten")->chart();
     auto *series = qobject_cast<QStackedBarSeries *>(chart->series().value(0));
@@ -58,7 +58,7 @@ Bars barsOf(const FrmVoortgang &window)
     return bars;
 }
 
-QStringList weekPoints(const FrmVoortgang &window)
+QStringList weekPoints(const ProgressScreen &window)
 {
     QChart *chart = control<QChartView>(window, "chtWeken")->chart();
     auto *series = qobject_cast<QLineSeries *>(chart->series().value(0));
@@ -87,7 +87,7 @@ QByteArray readBytes(const QString &path)
 
 } // namespace
 
-class TestFrmVoortgang : public QObject
+class TestProgressScreen : public QObject
 {
     Q_OBJECT
 
@@ -106,7 +106,7 @@ private:
     std::unique_ptr<testsupport::FakeServices> m_services;
 };
 
-void TestFrmVoortgang::init()
+void TestProgressScreen::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
@@ -115,7 +115,7 @@ void TestFrmVoortgang::init()
     m_services = std::make_unique<testsupport::FakeServices>();
 }
 
-QString TestFrmVoortgang::copyOfFixture() const
+QString TestProgressScreen::copyOfFixture() const
 {
     const QString path = m_folder->filePath(QStringLiteral("antwoorden.csv"));
     if (!QFile::copy(fixtureLog(), path))
@@ -123,15 +123,15 @@ QString TestFrmVoortgang::copyOfFixture() const
     return path;
 }
 
-void TestFrmVoortgang::showsTheChildWhoPlayedLast()
+void TestProgressScreen::showsTheChildWhoPlayedLast()
 {
-    const FrmVoortgang window(fixtureLog());
+    const ProgressScreen window(fixtureLog());
     QCOMPARE(control<QComboBox>(window, "cboNaam")->count(), 2);
     QCOMPARE(window.chosenName(), Anna);
     QCOMPARE(barsOf(window).values, QStringList({"ei/ij<br>67 % van 3: 66.7"}));
 }
 
-void TestFrmVoortgang::chartsForAChild_data()
+void TestProgressScreen::chartsForAChild_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("bars");
@@ -147,14 +147,14 @@ void TestFrmVoortgang::chartsForAChild_data()
                           << QStringList{"week 53: 50.0", "week 1: 100.0"};
 }
 
-void TestFrmVoortgang::chartsForAChild()
+void TestProgressScreen::chartsForAChild()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, bars);
     QFETCH(QStringList, weakWords);
     QFETCH(QStringList, weeks);
 
-    FrmVoortgang window(fixtureLog());
+    ProgressScreen window(fixtureLog());
     window.chooseName(name);
     QCOMPARE(window.chosenName(), name);
     const Bars shown = barsOf(window);
@@ -173,11 +173,11 @@ void TestFrmVoortgang::chartsForAChild()
         QCOMPARE(hue, qRound(share * 1.2));
 }
 
-void TestFrmVoortgang::deleteAsksFirstAndRemovesOnlyThatChild()
+void TestProgressScreen::deleteAsksFirstAndRemovesOnlyThatChild()
 {
     const QString log = copyOfFixture();
     const QByteArray before = readBytes(log);
-    FrmVoortgang window(log);
+    ProgressScreen window(log);
     window.chooseName(Daan);
     auto *deleteButton = control<QPushButton>(window, "cmdWissen");
 
@@ -205,10 +205,10 @@ void TestFrmVoortgang::deleteAsksFirstAndRemovesOnlyThatChild()
     QCOMPARE(window.chosenName(), Anna);
 }
 
-void TestFrmVoortgang::emptyLog()
+void TestProgressScreen::emptyLog()
 {
     const QString log = m_folder->filePath(QStringLiteral("antwoorden.csv"));
-    FrmVoortgang window(log);
+    ProgressScreen window(log);
     window.show();
     QVERIFY(control<QLabel>(window, "lblLeeg")->isVisible());
     QVERIFY(control<QLabel>(window, "lblLeeg")->text().contains(log));
@@ -216,5 +216,5 @@ void TestFrmVoortgang::emptyLog()
     QVERIFY(!control<QChartView>(window, "chtSpellingpunten")->isVisible());
 }
 
-QTEST_MAIN(TestFrmVoortgang)
-#include "tst_frmvoortgang.moc"
+QTEST_MAIN(TestProgressScreen)
+#include "tst_progressscreen.moc"

@@ -1,15 +1,15 @@
 #include "windowfixture.h"
 
-#include "audio/frmmuziek.h"
-#include "help/frmhelp.h"
+#include "audio/musicplayer.h"
+#include "help/helpwindow.h"
 #include "scores/answerlog.h"
 #include "scores/bestresultsfile.h"
-#include "scores/frmscores.h"
+#include "scores/bestresultsscreen.h"
 #include "platform/designwidgets.h"
 #include "platform/designzoom.h"
-#include "screens/frmeinde.h"
-#include "screens/frmgebruik.h"
-#include "screens/frmvindrel.h"
+#include "screens/goodbyescreen.h"
+#include "screens/informationscreen.h"
+#include "screens/mainwindow.h"
 #include "screens/playername.h"
 
 #include <QApplication>
@@ -47,14 +47,14 @@ void click(QWidget *widget)
 
 } // namespace
 
-class TestFrmVindrel : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<WindowFixture> fixture;
-    std::unique_ptr<FrmMuziek> music;
-    QPointer<FrmVindrel> window;
+    std::unique_ptr<MusicPlayer> music;
+    QPointer<MainWindow> window;
 
     int currentLine() const { return window->exerciseFile().lineCounter(); }
 
@@ -85,8 +85,8 @@ private Q_SLOTS:
         fixture = std::make_unique<WindowFixture>();
         fixture->services.random.values = {0.0}; // start line 1: the series reads 4, 7, 10, ...
         PlayerName = QStringLiteral("Lotte");
-        music = std::make_unique<FrmMuziek>();
-        window = new FrmVindrel(music.get());
+        music = std::make_unique<MusicPlayer>();
+        window = new MainWindow(music.get());
         // A window just as large as the design area: zoom 1, nothing moves.
         window->resize(design::DesignZoom::MaximisedArea);
         window->show();
@@ -173,7 +173,7 @@ private Q_SLOTS:
 
     void waitingStateAfterLoad()
     {
-        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(window->state(), MainWindow::State::Waiting);
         QVERIFY(control(*window, "cmdStarten")->isVisible());
         for (const char *hidden : {"cmdJuist", "cmdVolgende", "lblKeuze1", "shpKnop2", "imgBeeld", "lblWoord", "lblOpdracht",
                                    "lblAntwoord", "lblWoord2", "imgControle", "lblScore1", "fraMuziek", "fraInstellen"})
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(fixture->services.random.reseeds, 1);
         QCOMPARE(window->exerciseFile().path(), fixture->exercisePath(hard ? QStringLiteral("vindrel2.txt") : QStringLiteral("vindrel.txt")));
         QCOMPARE(currentLine(), 4);
-        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(window->state(), MainWindow::State::Choosing);
         QCOMPARE(caption(*window, "lblWoord"), prefix + QStringLiteral("..4"));
         QCOMPARE(caption(*window, "lblKeuze1"), QStringLiteral("a"));
         QCOMPARE(caption(*window, "lblKeuze3"), QStringLiteral("c"));
@@ -282,7 +282,7 @@ private Q_SLOTS:
         const QString word = QStringLiteral("makkelijk%1").arg(currentLine());
         chooseRight();
         confirm();
-        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(window->state(), MainWindow::State::Answered);
         QCOMPARE(caption(*window, "lblWoord2"), word);
         QVERIFY(control(*window, "lblWoord2")->isVisible());
         QVERIFY(control(*window, "lblAntwoord")->isVisible());
@@ -309,7 +309,7 @@ private Q_SLOTS:
 
         openSettings();
         closeSettings();
-        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(window->state(), MainWindow::State::Waiting);
         QCOMPARE(caption(*window, "lblScore2"), QStringLiteral("0"));
         QCOMPARE(caption(*window, "lbl01"), QStringLiteral("JUISTE antwoorden"));
         QCOMPARE(caption(*window, "lbl02"), QStringLiteral("FOUTE antwoorden"));
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QCOMPARE(bonusHeldAtTheEnd, QString::number(scoreWithBonus));
 
         // "Nee": back to waiting with every score at 0.
-        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(window->state(), MainWindow::State::Waiting);
         QVERIFY(window->isVisible());
         QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("0"));
@@ -383,7 +383,7 @@ private Q_SLOTS:
         const int firstRightGroup = WindowFixture::rightGroupOfLine(4);
         click(control(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(firstRightGroup))));
         confirm();
-        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(window->state(), MainWindow::State::Waiting);
 
         start();
         QCOMPARE(currentLine(), 4);
@@ -426,7 +426,7 @@ private Q_SLOTS:
             else
                 fixture->services.clock.advance(10000);
         }
-        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(window->state(), MainWindow::State::Answered);
         QCOMPARE(fixture->audio.sound.played, heard.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{heard});
     }
 
@@ -469,7 +469,7 @@ private Q_SLOTS:
         for (const QChar answer : answers)
             this->answer(answer == QLatin1Char('R'));
 
-        QVERIFY(shownWindow<FrmScores>());
+        QVERIFY(shownWindow<BestResultsScreen>());
         const ScoreFileContent content = BestResultsFile(scoreFile).read();
         for (int i = 0; i < bestRows.size(); ++i) {
             const std::optional<BestResult> &row = content.records[i];
@@ -504,12 +504,12 @@ private Q_SLOTS:
         start();
         for (int i = 0; i < 10; ++i)
             answer(true);
-        FrmScores *scores = shownWindow<FrmScores>();
+        BestResultsScreen *scores = shownWindow<BestResultsScreen>();
         QVERIFY(scores);
         QVERIFY(scores->isVisible());
         QVERIFY(!window->isVisible());
         // The window waits for "Starten" behind the best results.
-        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(window->state(), MainWindow::State::Waiting);
     }
 
     void countdown()
@@ -519,10 +519,10 @@ private Q_SLOTS:
         fixture->services.clock.advance(9000);
         QCOMPARE(caption(*window, "lblTijd"), QStringLiteral("1"));
         QCOMPARE(caption(*window, "lblTijd2"), QStringLiteral("seconde over"));
-        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(window->state(), MainWindow::State::Choosing);
         fixture->services.clock.advance(1000);
         // Time is up: the unconfirmed right choice does not count.
-        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(window->state(), MainWindow::State::Answered);
         QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
         QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
         next();
@@ -568,7 +568,7 @@ private Q_SLOTS:
         expect(QString(), "tijd om", "10.0");
         chooseRight();
         fixture->services.clock.advance(10000);
-        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(window->state(), MainWindow::State::Answered);
 
         const QStringList outcomeNames = {QStringLiteral("goed"), QStringLiteral("fout"), QStringLiteral("tijd om")};
         QStringList logged;
@@ -590,11 +590,11 @@ private Q_SLOTS:
         click(control(*window, "imgScores"));
         QVERIFY(!window->isVisible());
         fixture->services.clock.advance(10000);
-        FrmScores *scores = shownWindow<FrmScores>();
+        BestResultsScreen *scores = shownWindow<BestResultsScreen>();
         QVERIFY(scores);
         scores->close();
         QVERIFY(window->isVisible());
-        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(window->state(), MainWindow::State::Answered);
         QVERIFY(control(*window, "cmdVolgende")->isVisible());
         QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
     }
@@ -609,10 +609,10 @@ private Q_SLOTS:
             QVERIFY2(!control(*window, line)->isVisible(), line);
         // The running countdown still ends the exercise, unseen.
         fixture->services.clock.advance(7000);
-        QCOMPARE(window->state(), FrmVindrel::State::Answered);
+        QCOMPARE(window->state(), MainWindow::State::Answered);
         next();
         fixture->services.clock.advance(60000);
-        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(window->state(), MainWindow::State::Choosing);
 
         // Ticking it again shows the line at 10.
         click(control(*window, "chkTijd"));
@@ -635,7 +635,7 @@ private Q_SLOTS:
         QVERIFY(fixture->services.dialogs.shown.isEmpty());
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("27"));
         closeSettings();
-        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(window->state(), MainWindow::State::Waiting);
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("0"));
     }
 
@@ -656,20 +656,20 @@ private Q_SLOTS:
         // Keys pressed after "Starten", separated by spaces; a "+" marks a key
         // held down, which sends one press and then repeats.
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<FrmVindrel::State>("state");
+        QTest::addColumn<MainWindow::State>("state");
         QTest::addColumn<int>("answered");
         QTest::addColumn<QString>("choice");
-        QTest::newRow("choose and confirm") << "2 Enter" << FrmVindrel::State::Answered << 1 << "2";
-        QTest::newRow("Enter without a choice") << "Enter" << FrmVindrel::State::Choosing << 0 << "";
-        QTest::newRow("Enter twice to go on") << "2 Enter Enter Enter" << FrmVindrel::State::Choosing << 1 << "";
-        QTest::newRow("a key after the answer") << "2 Enter 3" << FrmVindrel::State::Answered << 1 << "2";
-        QTest::newRow("Enter held while choosing") << "2 Enter+" << FrmVindrel::State::Answered << 1 << "2";
+        QTest::newRow("choose and confirm") << "2 Enter" << MainWindow::State::Answered << 1 << "2";
+        QTest::newRow("Enter without a choice") << "Enter" << MainWindow::State::Choosing << 0 << "";
+        QTest::newRow("Enter twice to go on") << "2 Enter Enter Enter" << MainWindow::State::Choosing << 1 << "";
+        QTest::newRow("a key after the answer") << "2 Enter 3" << MainWindow::State::Answered << 1 << "2";
+        QTest::newRow("Enter held while choosing") << "2 Enter+" << MainWindow::State::Answered << 1 << "2";
     }
 
     void keyboard()
     {
         QFETCH(QString, keys);
-        QFETCH(FrmVindrel::State, state);
+        QFETCH(MainWindow::State, state);
         QFETCH(int, answered);
         QFETCH(QString, choice);
         const QHash<QString, Qt::Key> named{{"1", Qt::Key_1}, {"2", Qt::Key_2}, {"3", Qt::Key_3}, {"Enter", Qt::Key_Return}};
@@ -709,7 +709,7 @@ private Q_SLOTS:
         QCOMPARE(fixture->services.dialogs.shown.size(), 1);
         QCOMPARE(fixture->services.dialogs.shown.first().kind, QStringLiteral("warn"));
         QVERIFY2(fixture->services.dialogs.shown.first().text.contains(mentions), qPrintable(fixture->services.dialogs.shown.first().text));
-        QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+        QCOMPARE(window->state(), MainWindow::State::Waiting);
         QVERIFY(control(*window, "cmdStarten")->isVisible());
     }
 
@@ -751,11 +751,11 @@ private Q_SLOTS:
         QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(shown.first().text));
         QVERIFY2(shown.first().text.contains(mentions), qPrintable(shown.first().text));
         if (nextLine == 0) {
-            QCOMPARE(window->state(), FrmVindrel::State::Waiting);
+            QCOMPARE(window->state(), MainWindow::State::Waiting);
             return;
         }
         // The bad line is passed over; the series and its counts go on.
-        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(window->state(), MainWindow::State::Choosing);
         QCOMPARE(currentLine(), nextLine);
         QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("makkelijk..%1").arg(nextLine));
         QCOMPARE(caption(*window, "lblScore"), QStringLiteral("1"));
@@ -771,7 +771,7 @@ private Q_SLOTS:
     {
         QFile::remove(fixture->applicationPath(QStringLiteral("Beeld/prent.gif")));
         start();
-        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(window->state(), MainWindow::State::Choosing);
         QVERIFY(fixture->services.dialogs.shown.isEmpty());
         QVERIFY(!control<design::Picture>(*window, "imgBeeld")->hasPicture());
     }
@@ -787,20 +787,20 @@ private Q_SLOTS:
         const QString word = caption(*window, "lblWoord");
         click(control(*window, "imgInfo"));
         QVERIFY(!window->isVisible());
-        FrmGebruik *information = shownWindow<FrmGebruik>();
+        InformationScreen *information = shownWindow<InformationScreen>();
         QVERIFY(information);
         information->close();
         QVERIFY(window->isVisible());
         QCOMPARE(caption(*window, "lblWoord"), word);
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
         QCOMPARE(window->series().lengthText(), QStringLiteral("20"));
-        QCOMPARE(window->state(), FrmVindrel::State::Choosing);
+        QCOMPARE(window->state(), MainWindow::State::Choosing);
     }
 
     void helpWindowsStayWhileAnotherScreenTakesTheMainWindowsPlace()
     {
         click(control(*window, "imgHelp"));
-        FrmHelp *help = window->helpWindows().first();
+        HelpWindow *help = window->helpWindows().first();
         QVERIFY(help->isVisible());
         click(control(*window, "imgInfo"));
         QVERIFY(!window->isVisible());
@@ -819,7 +819,7 @@ private Q_SLOTS:
         for (const QPointer<QWidget> &help : helps)
             QVERIFY(!help || !help->isVisible());
         QVERIFY(!window || !window->isVisible());
-        FrmEinde *goodbye = shownWindow<FrmEinde>();
+        GoodbyeScreen *goodbye = shownWindow<GoodbyeScreen>();
         QVERIFY(goodbye && goodbye->isVisible());
         QCOMPARE(control<QLabel>(*goodbye, "lblNaam")->text(), QStringLiteral("Lotte"));
     }
@@ -827,10 +827,10 @@ private Q_SLOTS:
     void closedByTheWindowSystemLeavesLikeAfsluiten()
     {
         window->close();
-        FrmEinde *goodbye = shownWindow<FrmEinde>();
+        GoodbyeScreen *goodbye = shownWindow<GoodbyeScreen>();
         QVERIFY(goodbye && goodbye->isVisible());
     }
 };
 
-QTEST_MAIN(TestFrmVindrel)
-#include "tst_frmvindrel.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -11,11 +11,11 @@ class QLabel;
 // "Sluiten" shows mainWindow again and closes this screen, which deletes
 // itself; a close by the window system does the same, so the program is
 // never left without a visible window.
-class FrmScores : public design::ScreenOverMainWindow
+class BestResultsScreen : public design::ScreenOverMainWindow
 {
     Q_OBJECT
 public:
-    explicit FrmScores(QWidget *mainWindow);
+    explicit BestResultsScreen(QWidget *mainWindow);
 
 private:
     struct RowLabels

@@ -1,4 +1,4 @@
-#include "screens/frmgebruik.h"
+#include "screens/informationscreen.h"
 
 #include "platform/linkopener.h"
 #include "platform/services.h"
@@ -69,7 +69,7 @@ void openLink(const QUrl &link)
 
 } // namespace
 
-FrmGebruik::FrmGebruik(QWidget *mainWindow)
+InformationScreen::InformationScreen(QWidget *mainWindow)
     : design::ScreenOverMainWindow(QStringLiteral("frmGebruik"), Caption, mainWindow)
 {
 

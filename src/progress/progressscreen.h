@@ -17,11 +17,11 @@ class QPushButton;
 // bar chart, the words most often wrong and the share right per week, read
 // from the answer log. Opened on its own (vindrel --voortgang), never from
 // the child's screens.
-class FrmVoortgang : public QWidget
+class ProgressScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmVoortgang(const QString &logPath = platform::answerLogPath(), QWidget *parent = nullptr);
+    explicit ProgressScreen(const QString &logPath = platform::answerLogPath(), QWidget *parent = nullptr);
 
     const ProgressModel &model() const { return m_model; }
     QString chosenName() const;

@@ -1,4 +1,4 @@
-#include "scores/frmscores.h"
+#include "scores/bestresultsscreen.h"
 
 #include "platform/apppaths.h"
 #include "platform/picture.h"
@@ -104,7 +104,7 @@ void addLine(QWidget *parent, const RuleLayout &line)
 
 } // namespace
 
-FrmScores::FrmScores(QWidget *mainWindow)
+BestResultsScreen::BestResultsScreen(QWidget *mainWindow)
     : design::ScreenOverMainWindow(QStringLiteral("frmScores"), Caption, mainWindow)
 {
     setGeometry(WindowPlace);
@@ -113,7 +113,7 @@ FrmScores::FrmScores(QWidget *mainWindow)
     showTable(BestResultsFile(platform::scoreFilePath()).read());
 }
 
-void FrmScores::buildControls()
+void BestResultsScreen::buildControls()
 {
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgHelp"));
@@ -152,7 +152,7 @@ void FrmScores::buildControls()
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void FrmScores::showTable(const ScoreFileContent &content)
+void BestResultsScreen::showTable(const ScoreFileContent &content)
 {
     for (int row = 0; row < int(m_rows.size()); ++row) {
         const std::optional<BestResult> &record = content.records[row];

@@ -1,6 +1,6 @@
 #include "scorefixtures.h"
 #include "platform/twips.h"
-#include "scores/frmscores.h"
+#include "scores/bestresultsscreen.h"
 
 #include <QDir>
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class TestFrmScores : public QObject
+class TestBestResultsScreen : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private slots:
 private:
     QString scoreFile() const { return m_application->scoreFile(); }
     // The captions of row i: name, points, right, wrong.
-    static QString rowShown(const FrmScores &screen, int i);
+    static QString rowShown(const BestResultsScreen &screen, int i);
 
     std::unique_ptr<TestApplicationFolder> m_application;
 };
@@ -43,18 +43,18 @@ QLabel *label(const QWidget &screen, const QString &name)
 }
 } // namespace
 
-void TestFrmScores::init()
+void TestBestResultsScreen::init()
 {
     m_application = std::make_unique<TestApplicationFolder>();
     QVERIFY(m_application->isValid());
 }
 
-void TestFrmScores::cleanup()
+void TestBestResultsScreen::cleanup()
 {
     m_application.reset();
 }
 
-QString TestFrmScores::rowShown(const FrmScores &screen, int i)
+QString TestBestResultsScreen::rowShown(const BestResultsScreen &screen, int i)
 {
     QStringList captions;
     for (const char *array : {"lblNaam", "lblScore", "lblWoorden", "lblLetters"}) {
@@ -64,7 +64,7 @@ QString TestFrmScores::rowShown(const FrmScores &screen, int i)
     return captions.join(QLatin1Char(' '));
 }
 
-void TestFrmScores::showsTheRowsOfTheScoreFile_data()
+void TestBestResultsScreen::showsTheRowsOfTheScoreFile_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file
     QTest::addColumn<QStringList>("rows");
@@ -90,23 +90,23 @@ void TestFrmScores::showsTheRowsOfTheScoreFile_data()
                                       << QStringList{"<b>Jan</b> 3 3 0", Placeholders, Placeholders, Placeholders, Placeholders};
 }
 
-void TestFrmScores::showsTheRowsOfTheScoreFile()
+void TestBestResultsScreen::showsTheRowsOfTheScoreFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, rows);
     if (!bytes.isEmpty())
         writeBytes(scoreFile(), bytes);
 
-    FrmScores screen(nullptr);
+    BestResultsScreen screen(nullptr);
     QStringList shown;
     for (int i = 0; i < BestResultCount; ++i)
         shown << rowShown(screen, i);
     QCOMPARE(shown, rows);
 }
 
-void TestFrmScores::laysOutTheScreen()
+void TestBestResultsScreen::laysOutTheScreen()
 {
-    FrmScores screen(nullptr);
+    BestResultsScreen screen(nullptr);
     QCOMPARE(screen.windowTitle(), QStringLiteral("   DE BESTE RESULTATEN BIJ  VINDREL"));
     QCOMPARE(screen.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint),
              Qt::WindowFlags());
@@ -131,14 +131,14 @@ void TestFrmScores::laysOutTheScreen()
     QCOMPARE(close->text(), QStringLiteral("Sluiten"));
 }
 
-void TestFrmScores::showsTheBackdropWhenThere_data()
+void TestBestResultsScreen::showsTheBackdropWhenThere_data()
 {
     QTest::addColumn<bool>("pictureThere");
     QTest::newRow("picture") << true;
     QTest::newRow("no picture") << false;
 }
 
-void TestFrmScores::showsTheBackdropWhenThere()
+void TestBestResultsScreen::showsTheBackdropWhenThere()
 {
     QFETCH(bool, pictureThere);
     if (pictureThere) {
@@ -146,7 +146,7 @@ void TestFrmScores::showsTheBackdropWhenThere()
         QVERIFY(QFile::copy(QStringLiteral(VINDREL_TEST_DIR "/data/scores.gif"), m_application->path() + QStringLiteral("/Beeld/scores.gif")));
     }
 
-    FrmScores screen(nullptr);
+    BestResultsScreen screen(nullptr);
     const QLabel *backdrop = label(screen, QStringLiteral("imgHelp"));
     QVERIFY(backdrop);
     QCOMPARE(!backdrop->pixmap().isNull(), pictureThere);
@@ -155,19 +155,19 @@ void TestFrmScores::showsTheBackdropWhenThere()
     QVERIFY(!screen.grab().isNull());
 }
 
-void TestFrmScores::closingShowsTheMainWindowAgain_data()
+void TestBestResultsScreen::closingShowsTheMainWindowAgain_data()
 {
     QTest::addColumn<bool>("bySluiten");
     QTest::newRow("Sluiten") << true;
     QTest::newRow("closed by the window system") << false;
 }
 
-void TestFrmScores::closingShowsTheMainWindowAgain()
+void TestBestResultsScreen::closingShowsTheMainWindowAgain()
 {
     QFETCH(bool, bySluiten);
 
     QWidget mainWindow;
-    QPointer<FrmScores> screen = new FrmScores(&mainWindow);
+    QPointer<BestResultsScreen> screen = new BestResultsScreen(&mainWindow);
     screen->showMaximized();
     QVERIFY(!mainWindow.isVisible());
 
@@ -180,5 +180,5 @@ void TestFrmScores::closingShowsTheMainWindowAgain()
     QTRY_VERIFY(screen.isNull());
 }
 
-QTEST_MAIN(TestFrmScores)
-#include "tst_frmscores.moc"
+QTEST_MAIN(TestBestResultsScreen)
+#include "tst_bestresultsscreen.moc"

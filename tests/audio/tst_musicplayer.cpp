@@ -1,4 +1,4 @@
-#include "audio/frmmuziek.h"
+#include "audio/musicplayer.h"
 #include "audio/musicpanel.h"
 #include "audio/tunetable.h"
 #include "fakeaudio.h"
@@ -19,7 +19,7 @@ using testsupport::FakeAudio;
 
 // The music window and its choice panel driving a recording media player, with
 // the program started in a folder of its own so the tunes' folder is plain.
-class TestFrmMuziek : public QObject
+class TestMusicPlayer : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QFETCH(int, state);
         m_audio->player.filesOpen = filesOpen;
 
-        FrmMuziek music;
+        MusicPlayer music;
 
         QCOMPARE(m_audio->player.calls, calls);
         QCOMPARE(m_audio->player.state, state);
@@ -78,12 +78,12 @@ private Q_SLOTS:
 
     void startUpStepRestartsTheTune()
     {
-        FrmMuziek music;
+        MusicPlayer music;
         m_audio->player.calls.clear();
 
-        music.StartDefaultTune();
-        music.ToggleMusic();
-        music.ToggleMusic();
+        music.startDefaultTune();
+        music.toggleMusic();
+        music.toggleMusic();
 
         QCOMPARE(m_audio->player.calls, (QStringList{QStringLiteral("setFileName ") + tunePath(QStringLiteral("cooleys.mid")),
                                                      QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("play")}));
@@ -106,11 +106,11 @@ private Q_SLOTS:
         QFETCH(int, stateBefore);
         QFETCH(QStringList, calls);
         QFETCH(int, stateAfter);
-        FrmMuziek music;
+        MusicPlayer music;
         m_audio->player.calls.clear();
         m_audio->player.state = stateBefore;
 
-        music.ToggleMusic();
+        music.toggleMusic();
 
         QCOMPARE(m_audio->player.calls, calls);
         QCOMPARE(m_audio->player.state, stateAfter);
@@ -127,11 +127,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, tuneNumber);
         QFETCH(QString, file);
-        FrmMuziek music;
+        MusicPlayer music;
         m_audio->player.calls.clear();
         music.setTuneNumberText(tuneNumber);
 
-        music.PlayChosenTune();
+        music.playChosenTune();
 
         QCOMPARE(m_audio->player.calls, playOf(file));
         QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
@@ -148,11 +148,11 @@ private Q_SLOTS:
     void playChosenTuneOutsideTheTableKeepsTheFile()
     {
         QFETCH(QString, tuneNumber);
-        FrmMuziek music;
+        MusicPlayer music;
         m_audio->player.calls.clear();
         music.setTuneNumberText(tuneNumber);
 
-        music.PlayChosenTune();
+        music.playChosenTune();
 
         QCOMPARE(m_audio->player.calls, (QStringList{QStringLiteral("stop"), QStringLiteral("setRepeatCount 20"), QStringLiteral("play")}));
         QCOMPARE(m_audio->player.fileName, tunePath(QStringLiteral("cooleys.mid")));
@@ -170,7 +170,7 @@ private Q_SLOTS:
     {
         QFETCH(int, state);
         QFETCH(QStringList, calls);
-        auto music = std::make_unique<FrmMuziek>();
+        auto music = std::make_unique<MusicPlayer>();
         m_audio->player.calls.clear();
         m_audio->player.state = state;
 
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QFETCH(int, option);
         QFETCH(QString, caption);
         QFETCH(QString, tuneNumber);
-        FrmMuziek music;
+        MusicPlayer music;
         QWidget window;
         MusicPanel panel(&music, &window);
         window.show();
@@ -222,7 +222,7 @@ private Q_SLOTS:
 
     void panelOkBeforeAnyChoicePlaysTune7()
     {
-        FrmMuziek music;
+        MusicPlayer music;
         QWidget window;
         MusicPanel panel(&music, &window);
         QVERIFY(panel.isHidden());
@@ -265,5 +265,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFrmMuziek)
-#include "tst_frmmuziek.moc"
+QTEST_MAIN(TestMusicPlayer)
+#include "tst_musicplayer.moc"

@@ -1,12 +1,12 @@
-#include "screens/frmintro.h"
+#include "screens/splashscreen.h"
 
-#include "audio/frmmuziek.h"
+#include "audio/musicplayer.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/designwidgets.h"
-#include "screens/frmvindrel.h"
+#include "screens/mainwindow.h"
 #include "screens/playername.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ const QString NamePromptTitle = QStringLiteral("JE NAAM IS ...");
 
 } // namespace
 
-FrmIntro::FrmIntro(QWidget *parent)
+SplashScreen::SplashScreen(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmIntro"));
@@ -71,28 +71,28 @@ FrmIntro::FrmIntro(QWidget *parent)
     m_timer = platform::services().clock->createTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(StartupDelayMs);
-    connect(m_timer, &platform::Timer::timeout, this, &FrmIntro::startupStep);
+    connect(m_timer, &platform::Timer::timeout, this, &SplashScreen::startupStep);
     m_timer->start();
 }
 
-QString FrmIntro::namePromptMessage()
+QString SplashScreen::namePromptMessage()
 {
     return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                           "Gebruik in dit scherm even de knop 'HELP'\r\n"
                           "voor iets meer uitleg bij dit programma.");
 }
 
-void FrmIntro::startupStep()
+void SplashScreen::startupStep()
 {
     // The step runs once; the prompt below may stay open for a long time.
     m_timer->stop();
 
-    auto *music = new FrmMuziek(qApp);
-    music->StartDefaultTune();
-    music->ToggleMusic();
-    music->ToggleMusic();
+    auto *music = new MusicPlayer(qApp);
+    music->startDefaultTune();
+    music->toggleMusic();
+    music->toggleMusic();
 
-    auto *mainWindow = new FrmVindrel(music);
+    auto *mainWindow = new MainWindow(music);
     mainWindow->showMaximized();
 
     PlayerName = playerNameFromAnswer(platform::services().dialogs->askText(mainWindow, NamePromptTitle, namePromptMessage()));
@@ -101,7 +101,7 @@ void FrmIntro::startupStep()
     close();
 }
 
-void FrmIntro::paintEvent(QPaintEvent *event)
+void SplashScreen::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPalette edge = palette();
@@ -120,7 +120,7 @@ void FrmIntro::paintEvent(QPaintEvent *event)
     QPainter(this).drawImage(rect(), atDesignSize);
 }
 
-void FrmIntro::closeEvent(QCloseEvent *event)
+void SplashScreen::closeEvent(QCloseEvent *event)
 {
     // The splash goes only when the start-up step is done with it.
     if (m_startupDone)

@@ -1,4 +1,4 @@
-#include "help/frmhelp.h"
+#include "help/helpwindow.h"
 
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -83,7 +83,7 @@ private:
     QImage m_frame;
 };
 
-FrmHelp::FrmHelp(QWidget *parent)
+HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -101,18 +101,18 @@ FrmHelp::FrmHelp(QWidget *parent)
 
     auto *zoom = design::ZoomedLayout::followScreen(this);
     adoptZoom();
-    connect(zoom, &design::ZoomedLayout::zoomChanged, this, &FrmHelp::adoptZoom);
+    connect(zoom, &design::ZoomedLayout::zoomChanged, this, &HelpWindow::adoptZoom);
 
-    m_tmrVeld = platform::services().clock->createTimer(this);
-    m_tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
-    connect(m_tmrVeld, &platform::Timer::timeout, this, &FrmHelp::tick);
+    m_scrollTimer = platform::services().clock->createTimer(this);
+    m_scrollTimer->setObjectName(QStringLiteral("tmrVeld"));
+    connect(m_scrollTimer, &platform::Timer::timeout, this, &HelpWindow::tick);
 
     loadSteps();
 }
 
 // Runs at opening and again at the end of every pass, so changes to the help
 // text show from the next pass on.
-void FrmHelp::loadSteps()
+void HelpWindow::loadSteps()
 {
     move(WindowRect.topLeft());
 
@@ -126,14 +126,14 @@ void FrmHelp::loadSteps()
 
     m_picBuffer.fill(Qt::black);
     drawGradient(m_picBackBuffer);
-    m_tmrVeld->setInterval(TickInterval);
-    m_tmrVeld->start();
+    m_scrollTimer->setInterval(TickInterval);
+    m_scrollTimer->start();
     // In place of a missing text a message names the file. Neither it nor an
     // empty text is worth waiting for, so "Sluiten" is offered at once.
     m_cmdEinde->setVisible(!text || m_scroller.lineCount() == 0);
 }
 
-void FrmHelp::adoptZoom()
+void HelpWindow::adoptZoom()
 {
     m_bufferFont = design::zoomedFont(design::arial(HelpScroller::FontSize), design::ZoomedLayout::placementOf(this).zoom);
     // One buffer pixel to each screen pixel, also on a dense screen.
@@ -148,7 +148,7 @@ void FrmHelp::adoptZoom()
     measureLines();
 }
 
-void FrmHelp::measureLines()
+void HelpWindow::measureLines()
 {
     const QFontMetrics metrics(m_bufferFont, &m_picBuffer);
     m_lineWidths.clear();
@@ -157,7 +157,7 @@ void FrmHelp::measureLines()
         m_lineWidths.append(metrics.horizontalAdvance(line));
 }
 
-void FrmHelp::drawGradient(QImage &surface) const
+void HelpWindow::drawGradient(QImage &surface) const
 {
     QPainter painter(&surface);
     for (int row = 0; row < surface.height(); ++row)
@@ -166,7 +166,7 @@ void FrmHelp::drawGradient(QImage &surface) const
 
 // Only the lines that reach into the area are drawn: the rest would be
 // clipped anyway, and a tick stays cheap however long the text.
-void FrmHelp::drawLines()
+void HelpWindow::drawLines()
 {
     const qreal zoom = design::ZoomedLayout::placementOf(this).zoom;
     QPainter painter(&m_picBuffer);
@@ -184,12 +184,12 @@ void FrmHelp::drawLines()
     }
 }
 
-void FrmHelp::tick()
+void HelpWindow::tick()
 {
     m_picBuffer = m_picBackBuffer;
     if (m_scroller.passOver()) {
         // The new pass begins with a cleared buffer, so this frame is black.
-        m_tmrVeld->stop();
+        m_scrollTimer->stop();
         loadSteps();
         m_cmdEinde->show();
     } else {
@@ -203,8 +203,8 @@ void FrmHelp::tick()
 // by the window system before "Sluiten" is offered is
 // honoured too: the main window stays open, and a long text would otherwise
 // keep this window on screen for many minutes.
-void FrmHelp::closeEvent(QCloseEvent *event)
+void HelpWindow::closeEvent(QCloseEvent *event)
 {
-    m_tmrVeld->stop();
+    m_scrollTimer->stop();
     event->accept();
 }

@@ -1,4 +1,4 @@
-#include "progress/frmvoortgang.h"
+#include "progress/progressscreen.h"
 
 #include "platform/dialogs.h"
 #include "platform/services.h"
@@ -84,7 +84,7 @@ QChart *replaceChart(QChartView *view, const QString &title)
 
 } // namespace
 
-FrmVoortgang::FrmVoortgang(const QString &logPath, QWidget *parent)
+ProgressScreen::ProgressScreen(const QString &logPath, QWidget *parent)
     : QWidget(parent)
     , m_log(logPath)
 {
@@ -95,7 +95,7 @@ FrmVoortgang::FrmVoortgang(const QString &logPath, QWidget *parent)
     reload(QString());
 }
 
-void FrmVoortgang::createControls()
+void ProgressScreen::createControls()
 {
     auto *layout = new QVBoxLayout(this);
 
@@ -142,21 +142,21 @@ void FrmVoortgang::createControls()
     progressLayout->addLayout(bottom, 2);
     layout->addWidget(m_progress, 1);
 
-    connect(m_names, &QComboBox::currentTextChanged, this, &FrmVoortgang::showChild);
-    connect(m_delete, &QPushButton::clicked, this, &FrmVoortgang::deleteHistory);
+    connect(m_names, &QComboBox::currentTextChanged, this, &ProgressScreen::showChild);
+    connect(m_delete, &QPushButton::clicked, this, &ProgressScreen::deleteHistory);
 }
 
-QString FrmVoortgang::chosenName() const
+QString ProgressScreen::chosenName() const
 {
     return m_names->currentText();
 }
 
-void FrmVoortgang::chooseName(const QString &name)
+void ProgressScreen::chooseName(const QString &name)
 {
     m_names->setCurrentIndex(m_names->findText(name, Qt::MatchExactly));
 }
 
-void FrmVoortgang::reload(const QString &name)
+void ProgressScreen::reload(const QString &name)
 {
     m_model = ProgressModel(m_log.read());
     const QSignalBlocker quiet(m_names);
@@ -168,7 +168,7 @@ void FrmVoortgang::reload(const QString &name)
     showChild();
 }
 
-void FrmVoortgang::showChild()
+void ProgressScreen::showChild()
 {
     const QString name = chosenName();
     const bool any = !m_model.isEmpty();
@@ -181,7 +181,7 @@ void FrmVoortgang::showChild()
     showWeakWords(name);
 }
 
-void FrmVoortgang::showPointChart(const QString &name)
+void ProgressScreen::showPointChart(const QString &name)
 {
     QChart *chart = replaceChart(m_pointChart, PointChartTitle.arg(ProgressModel::RecentAnswers));
     const QList<ProgressModel::PointShare> points = m_model.pointShares(name);
@@ -203,7 +203,7 @@ void FrmVoortgang::showPointChart(const QString &name)
     addWithAxes(chart, series, labels);
 }
 
-void FrmVoortgang::showWeekChart(const QString &name)
+void ProgressScreen::showWeekChart(const QString &name)
 {
     QChart *chart = replaceChart(m_weekChart, WeekChartTitle);
     const QList<ProgressModel::WeekShare> weeks = m_model.weekShares(name);
@@ -217,7 +217,7 @@ void FrmVoortgang::showWeekChart(const QString &name)
     addWithAxes(chart, series, labels);
 }
 
-void FrmVoortgang::showWeakWords(const QString &name)
+void ProgressScreen::showWeakWords(const QString &name)
 {
     m_weakWords->clear();
     for (const ProgressModel::WordMistakes &word : m_model.weakWords(name))
@@ -226,7 +226,7 @@ void FrmVoortgang::showWeakWords(const QString &name)
         m_weakWords->addItem(NoWeakWords);
 }
 
-void FrmVoortgang::deleteHistory()
+void ProgressScreen::deleteHistory()
 {
     const QString name = chosenName();
     platform::Dialogs &dialogs = *platform::services().dialogs;

@@ -8,11 +8,11 @@ class Timer;
 
 // The goodbye screen: thanks the player by name and ends the program 3500 ms
 // after it is shown.
-class FrmEinde : public QWidget
+class GoodbyeScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmEinde(QWidget *parent = nullptr);
+    explicit GoodbyeScreen(QWidget *parent = nullptr);
 
     static QString goodbyeText();
 

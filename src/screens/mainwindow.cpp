@@ -1,11 +1,11 @@
-#include "screens/frmvindrel.h"
+#include "screens/mainwindow.h"
 
-#include "audio/frmmuziek.h"
-#include "audio/geluid.h"
+#include "audio/musicplayer.h"
+#include "audio/soundeffects.h"
 #include "audio/musicpanel.h"
 #include "exercise/exerciselayout.h"
 #include "exercise/settingspanel.h"
-#include "help/frmhelp.h"
+#include "help/helpwindow.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -14,10 +14,10 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "scores/bestresults.h"
-#include "scores/frmscores.h"
+#include "scores/bestresultsscreen.h"
 #include "platform/designwidgets.h"
-#include "screens/frmeinde.h"
-#include "screens/frmgebruik.h"
+#include "screens/goodbyescreen.h"
+#include "screens/informationscreen.h"
 #include "screens/playername.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ QString seriesEndMessage(const QString &lengthText)
 
 } // namespace
 
-FrmVindrel::FrmVindrel(FrmMuziek *music, QWidget *parent)
+MainWindow::MainWindow(MusicPlayer *music, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_music(music)
     , m_marquee(DesignCaption)
@@ -99,17 +99,17 @@ FrmVindrel::FrmVindrel(FrmMuziek *music, QWidget *parent)
     m_titleTimer = platform::services().clock->createTimer(this);
     m_titleTimer->setObjectName(QStringLiteral("tmrTitel"));
     m_titleTimer->setInterval(TitleIntervalMs);
-    connect(m_titleTimer, &platform::Timer::timeout, this, &FrmVindrel::marqueeStep);
+    connect(m_titleTimer, &platform::Timer::timeout, this, &MainWindow::marqueeStep);
     m_countdownTimer = platform::services().clock->createTimer(this);
     m_countdownTimer->setObjectName(QStringLiteral("tmrTijd"));
     m_countdownTimer->setInterval(CountdownIntervalMs);
-    connect(m_countdownTimer, &platform::Timer::timeout, this, &FrmVindrel::countdownStep);
+    connect(m_countdownTimer, &platform::Timer::timeout, this, &MainWindow::countdownStep);
 
     loadWindow();
     m_titleTimer->start();
 }
 
-void FrmVindrel::createControls()
+void MainWindow::createControls()
 {
     using design::Label;
 
@@ -203,24 +203,24 @@ void FrmVindrel::createControls()
     m_musicPanel->raise();
 }
 
-void FrmVindrel::connectControls()
+void MainWindow::connectControls()
 {
-    connect(m_start, &QPushButton::clicked, this, &FrmVindrel::startSeries);
-    connect(m_check, &QPushButton::clicked, this, &FrmVindrel::CheckAnswer);
-    connect(m_next, &QPushButton::clicked, this, &FrmVindrel::nextExercise);
+    connect(m_start, &QPushButton::clicked, this, &MainWindow::startSeries);
+    connect(m_check, &QPushButton::clicked, this, &MainWindow::checkAnswer);
+    connect(m_next, &QPushButton::clicked, this, &MainWindow::nextExercise);
     for (int i = 0; i < 3; ++i)
         connect(m_choices[i], &design::Label::clicked, this, [this, i] { chooseGroup(i + 1); });
 
-    connect(m_infoIcon, &design::Picture::clicked, this, &FrmVindrel::openInformation);
-    connect(m_scoresIcon, &design::Picture::clicked, this, &FrmVindrel::openScores);
-    connect(m_helpIcon, &design::Picture::clicked, this, &FrmVindrel::openHelp);
+    connect(m_infoIcon, &design::Picture::clicked, this, &MainWindow::openInformation);
+    connect(m_scoresIcon, &design::Picture::clicked, this, &MainWindow::openScores);
+    connect(m_helpIcon, &design::Picture::clicked, this, &MainWindow::openHelp);
     connect(m_settingsIcon, &design::Picture::clicked, m_settings, &SettingsPanel::show);
-    connect(m_leaveIcon, &design::Picture::clicked, this, &FrmVindrel::leaveProgram);
+    connect(m_leaveIcon, &design::Picture::clicked, this, &MainWindow::leaveProgram);
     connect(m_musicIcon, &design::Picture::clicked, this, [this] {
         if (m_music)
-            m_music->ToggleMusic();
+            m_music->toggleMusic();
     });
-    connect(m_musicChoiceIcon, &design::Picture::clicked, this, &FrmVindrel::openMusicPanel);
+    connect(m_musicChoiceIcon, &design::Picture::clicked, this, &MainWindow::openMusicPanel);
     connect(m_musicPanel, &MusicPanel::closed, this, [this] { m_musicChoiceIcon->setEnabled(true); });
 
     connect(m_settings, &SettingsPanel::lengthChosen, this, [this](const QString &lengthText) { m_series.setLengthText(lengthText); });
@@ -233,10 +233,10 @@ void FrmVindrel::connectControls()
         if (on)
             restartCountdown();
     });
-    connect(m_settings, &SettingsPanel::closed, this, &FrmVindrel::loadWindow);
+    connect(m_settings, &SettingsPanel::closed, this, &MainWindow::loadWindow);
 }
 
-FrmVindrel::State FrmVindrel::state() const
+MainWindow::State MainWindow::state() const
 {
     if (m_check->isVisibleTo(this))
         return State::Choosing;
@@ -245,17 +245,17 @@ FrmVindrel::State FrmVindrel::state() const
     return State::Answered;
 }
 
-QList<FrmHelp *> FrmVindrel::helpWindows() const
+QList<HelpWindow *> MainWindow::helpWindows() const
 {
-    QList<FrmHelp *> open;
-    for (const QPointer<FrmHelp> &window : m_helpWindows) {
+    QList<HelpWindow *> open;
+    for (const QPointer<HelpWindow> &window : m_helpWindows) {
         if (window)
             open.append(window);
     }
     return open;
 }
 
-void FrmVindrel::loadWindow()
+void MainWindow::loadWindow()
 {
     m_marquee.reset();
     m_bigPicture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Beeld\\vindrel.gif"))));
@@ -264,12 +264,12 @@ void FrmVindrel::loadWindow()
     m_start->show();
     m_series.setLengthText(m_settings->lengthText());
     m_soundOn = m_settings->soundOn() ? 1 : 0;
-    m_rightSound = Geluid::LoadSound(QStringLiteral("goed.wav"));
-    m_wrongSound = Geluid::LoadSound(QStringLiteral("fout.wav"));
-    ResetSeries();
+    m_rightSound = SoundEffects::loadSound(QStringLiteral("goed.wav"));
+    m_wrongSound = SoundEffects::loadSound(QStringLiteral("fout.wav"));
+    resetSeries();
 }
 
-void FrmVindrel::ResetSeries()
+void MainWindow::resetSeries()
 {
     m_series.reset();
     showScore();
@@ -286,10 +286,10 @@ void FrmVindrel::ResetSeries()
     m_check->hide();
     m_next->setEnabled(false);
     m_next->hide();
-    ResetChoiceHighlight();
+    resetChoiceHighlight();
 }
 
-void FrmVindrel::ResetChoiceHighlight()
+void MainWindow::resetChoiceHighlight()
 {
     for (design::Label *choice : m_choices) {
         design::setTextColour(choice, DarkRed);
@@ -297,7 +297,7 @@ void FrmVindrel::ResetChoiceHighlight()
     }
 }
 
-void FrmVindrel::startSeries()
+void MainWindow::startSeries()
 {
     platform::RandomSource &random = *platform::services().random;
     random.reseedFromClock();
@@ -305,7 +305,7 @@ void FrmVindrel::startSeries()
     const auto difficulty = m_settings->hard() ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy;
     m_exerciseFile.start(ExerciseFile::pathFor(difficulty, platform::currentFolder()), draw);
     m_series.clearChoice();
-    if (!LoadExercise(m_exerciseFile.loadNext()))
+    if (!loadExercise(m_exerciseFile.loadNext()))
         return;
 
     m_start->setEnabled(false);
@@ -320,7 +320,7 @@ void FrmVindrel::startSeries()
     }
 }
 
-bool FrmVindrel::LoadExercise(const ExerciseFile::Loaded &loaded)
+bool MainWindow::loadExercise(const ExerciseFile::Loaded &loaded)
 {
     if (!loaded.problem.isEmpty())
         platform::services().dialogs->warn(messageParent(), ExerciseProblemTitle, loaded.problem);
@@ -342,16 +342,16 @@ bool FrmVindrel::LoadExercise(const ExerciseFile::Loaded &loaded)
     return true;
 }
 
-void FrmVindrel::chooseGroup(int group)
+void MainWindow::chooseGroup(int group)
 {
-    ResetChoiceHighlight();
+    resetChoiceHighlight();
     design::Label *chosen = m_choices[group - 1];
     design::setTextColour(chosen, DarkBlue);
     chosen->setFont(design::arial(exerciselayout::ChoiceChosenPoints));
     m_series.choose(group);
 }
 
-void FrmVindrel::CheckAnswer()
+void MainWindow::checkAnswer()
 {
     m_countdownTimer->stop();
     setChoicesVisible(false);
@@ -364,14 +364,14 @@ void FrmVindrel::CheckAnswer()
     showScore();
     m_face->copyFrom(right ? *m_happyFace : *m_sadFace);
     if (m_soundOn == 1)
-        Geluid::PlayWave(right ? m_rightSound : m_wrongSound);
+        SoundEffects::playWave(right ? m_rightSound : m_wrongSound);
 
     m_wholeWord->setCaption(m_series.word());
     m_face->show();
     m_answerCaption->show();
     m_wholeWord->show();
 
-    UpdateBestResults();
+    recordBestResult();
 
     const bool seriesEnded = m_series.countAnswered();
     m_answered->setCaption(QString::number(m_series.answeredCount()));
@@ -386,21 +386,21 @@ void FrmVindrel::CheckAnswer()
     const bool wantsScores = platform::services().dialogs->askYesNo(messageParent(), SeriesEndTitle,
                                                                     seriesEndMessage(m_series.lengthText()));
     if (wantsScores) {
-        UpdateBestResults();
+        recordBestResult();
         openScores();
     }
-    ResetSeries();
+    resetSeries();
     m_start->setEnabled(true);
     m_start->show();
 }
 
-void FrmVindrel::UpdateBestResults()
+void MainWindow::recordBestResult()
 {
     const BestResult result{PlayerName, m_series.rightCount(), m_series.wrongCount(), m_series.score()};
     updateBestResults(messageParent(), m_series.scoreWithoutBonus(), result);
 }
 
-void FrmVindrel::nextExercise()
+void MainWindow::nextExercise()
 {
     m_next->setEnabled(false);
     m_next->hide();
@@ -411,7 +411,7 @@ void FrmVindrel::nextExercise()
     m_face->hide();
     m_answerCaption->hide();
     m_wholeWord->hide();
-    if (!LoadExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
+    if (!loadExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
         backToWaiting();
         return;
     }
@@ -419,18 +419,18 @@ void FrmVindrel::nextExercise()
         m_countdownTimer->start();
         restartCountdown();
     }
-    ResetChoiceHighlight();
+    resetChoiceHighlight();
 }
 
-void FrmVindrel::backToWaiting()
+void MainWindow::backToWaiting()
 {
     m_countdownTimer->stop();
-    ResetSeries();
+    resetSeries();
     m_start->setEnabled(true);
     m_start->show();
 }
 
-void FrmVindrel::countdownStep()
+void MainWindow::countdownStep()
 {
     const bool timeUp = m_series.countdownStep();
     m_seconds->setCaption(QString::number(m_series.secondsLeft()));
@@ -438,17 +438,17 @@ void FrmVindrel::countdownStep()
     if (timeUp) {
         m_countdownTimer->stop();
         m_series.clearChoice();
-        CheckAnswer();
+        checkAnswer();
     }
 }
 
-void FrmVindrel::marqueeStep()
+void MainWindow::marqueeStep()
 {
     m_marquee.tick();
     setWindowTitle(m_marquee.titleForWindowManager());
 }
 
-void FrmVindrel::showCounts()
+void MainWindow::showCounts()
 {
     m_rightCount->setCaption(QString::number(m_series.rightCount()));
     m_rightCaption->setCaption(m_series.rightCaption());
@@ -456,20 +456,20 @@ void FrmVindrel::showCounts()
     m_wrongCaption->setCaption(m_series.wrongCaption());
 }
 
-void FrmVindrel::showScore()
+void MainWindow::showScore()
 {
     m_score->setCaption(QString::number(m_series.scoreWithoutBonus()));
     m_scoreWithBonus->setCaption(QString::number(m_series.score()));
 }
 
-void FrmVindrel::restartCountdown()
+void MainWindow::restartCountdown()
 {
     m_series.restartCountdown();
     m_seconds->setCaption(QString::number(m_series.secondsLeft()));
     m_timeAfter->setCaption(m_series.secondsCaption());
 }
 
-void FrmVindrel::setExerciseVisible(bool visible)
+void MainWindow::setExerciseVisible(bool visible)
 {
     m_instruction->setVisible(visible);
     m_instruction2->setVisible(visible);
@@ -477,7 +477,7 @@ void FrmVindrel::setExerciseVisible(bool visible)
     m_exercisePicture->setVisible(visible);
 }
 
-void FrmVindrel::setChoicesVisible(bool visible)
+void MainWindow::setChoicesVisible(bool visible)
 {
     for (int i = 0; i < 3; ++i) {
         m_ovals[i]->setVisible(visible);
@@ -485,47 +485,47 @@ void FrmVindrel::setChoicesVisible(bool visible)
     }
 }
 
-void FrmVindrel::openInformation()
+void MainWindow::openInformation()
 {
-    auto *information = new FrmGebruik(this);
+    auto *information = new InformationScreen(this);
     information->showMaximized();
     hide();
 }
 
-void FrmVindrel::openScores()
+void MainWindow::openScores()
 {
-    auto *scores = new FrmScores(this);
+    auto *scores = new BestResultsScreen(this);
     scores->showMaximized();
     hide();
 }
 
-void FrmVindrel::openHelp()
+void MainWindow::openHelp()
 {
-    auto *help = new FrmHelp(this);
+    auto *help = new HelpWindow(this);
     help->show();
     m_helpWindows.append(help);
 }
 
-void FrmVindrel::openMusicPanel()
+void MainWindow::openMusicPanel()
 {
     m_musicChoiceIcon->setEnabled(false);
     m_musicPanel->show();
 }
 
-void FrmVindrel::leaveProgram()
+void MainWindow::leaveProgram()
 {
     if (m_leaving)
         return;
     m_leaving = true;
-    auto *goodbye = new FrmEinde;
+    auto *goodbye = new GoodbyeScreen;
     goodbye->showMaximized();
-    for (FrmHelp *help : helpWindows())
+    for (HelpWindow *help : helpWindows())
         help->close();
     m_countdownTimer->stop();
     close();
 }
 
-QWidget *FrmVindrel::messageParent()
+QWidget *MainWindow::messageParent()
 {
     // While the best-results or information screen is open, messages show over it.
     if (!isVisible() && QApplication::activeWindow())
@@ -533,7 +533,7 @@ QWidget *FrmVindrel::messageParent()
     return this;
 }
 
-void FrmVindrel::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     const bool choosing = m_check->isVisible() && m_check->isEnabled();
     switch (event->key()) {
@@ -562,7 +562,7 @@ void FrmVindrel::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void FrmVindrel::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // There is no close box; when the window system closes the window anyway,
     // the player leaves the way AFSLUITEN leaves.
@@ -571,7 +571,7 @@ void FrmVindrel::closeEvent(QCloseEvent *event)
         leaveProgram();
 }
 
-void FrmVindrel::paintEvent(QPaintEvent *event)
+void MainWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);

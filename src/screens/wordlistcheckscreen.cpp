@@ -1,4 +1,4 @@
-#include "screens/frmcontrole.h"
+#include "screens/wordlistcheckscreen.h"
 
 #include "platform/designwidgets.h"
 
@@ -41,7 +41,7 @@ QString capitalised(QString text)
 
 } // namespace
 
-QString FrmControle::reportHtml(const QList<CheckedFile> &files)
+QString WordListCheckScreen::reportHtml(const QList<CheckedFile> &files)
 {
     QString html;
     for (const CheckedFile &checked : files) {
@@ -61,7 +61,7 @@ QString FrmControle::reportHtml(const QList<CheckedFile> &files)
     return html;
 }
 
-FrmControle::FrmControle(const QList<CheckedFile> &files, QWidget *parent)
+WordListCheckScreen::WordListCheckScreen(const QList<CheckedFile> &files, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmControle"));
@@ -89,7 +89,7 @@ FrmControle::FrmControle(const QList<CheckedFile> &files, QWidget *parent)
     close->setFocus();
 }
 
-QStringList FrmControle::askWordLists(const QString &startFolder, QWidget *parent)
+QStringList WordListCheckScreen::askWordLists(const QString &startFolder, QWidget *parent)
 {
     // Qt's own dialog, so that every label reads Dutch whatever the desktop.
     QFileDialog dialog(parent, ChooseCaption, startFolder);

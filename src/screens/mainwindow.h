@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class FrmHelp;
-class FrmMuziek;
+class HelpWindow;
+class MusicPlayer;
 class MusicPanel;
 class SettingsPanel;
 
@@ -28,11 +28,11 @@ class Timer;
 // The main window: the exercise, the scores, the settings and music panels,
 // the menu bar and the title marquee. It exists once, from the start-up step
 // until the player leaves.
-class FrmVindrel : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmVindrel(FrmMuziek *music, QWidget *parent = nullptr);
+    explicit MainWindow(MusicPlayer *music, QWidget *parent = nullptr);
 
     enum class State { Waiting, Choosing, Answered };
     State state() const;
@@ -41,7 +41,7 @@ public:
     const ExerciseFile &exerciseFile() const { return m_exerciseFile; }
     QString titleText() const { return m_marquee.text(); }
     int soundOn() const { return m_soundOn; }
-    QList<FrmHelp *> helpWindows() const;
+    QList<HelpWindow *> helpWindows() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -54,13 +54,13 @@ private:
 
     // The window's load procedure: also run, in full, when the settings close.
     void loadWindow();
-    void ResetSeries();
-    void ResetChoiceHighlight();
+    void resetSeries();
+    void resetChoiceHighlight();
     // Shows the exercise read, or says what is wrong with the file; false
     // when there is no exercise to show.
-    bool LoadExercise(const ExerciseFile::Loaded &loaded);
-    void CheckAnswer();
-    void UpdateBestResults();
+    bool loadExercise(const ExerciseFile::Loaded &loaded);
+    void checkAnswer();
+    void recordBestResult();
 
     void startSeries();
     void chooseGroup(int group);
@@ -83,7 +83,7 @@ private:
 
     QWidget *messageParent();
 
-    FrmMuziek *m_music;
+    MusicPlayer *m_music;
     Series m_series;
     ExerciseFile m_exerciseFile;
     Marquee m_marquee;
@@ -91,7 +91,7 @@ private:
     QByteArray m_rightSound;
     QByteArray m_wrongSound;
     bool m_leaving = false;
-    QList<QPointer<FrmHelp>> m_helpWindows;
+    QList<QPointer<HelpWindow>> m_helpWindows;
     AnswerRecorder m_answerLog;
 
     platform::Timer *m_titleTimer = nullptr;

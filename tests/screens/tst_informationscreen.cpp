@@ -1,4 +1,4 @@
-#include "screens/frmgebruik.h"
+#include "screens/informationscreen.h"
 #include "screens/makercontact.h"
 #include "platform/zoomedlayout.h"
 
@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class TestFrmGebruik : public QObject
+class TestInformationScreen : public QObject
 {
     Q_OBJECT
 
@@ -47,32 +47,32 @@ private:
 
     std::unique_ptr<testsupport::FakeServices> m_services;
     std::unique_ptr<QWidget> m_mainWindow;
-    QPointer<FrmGebruik> m_screen;
+    QPointer<InformationScreen> m_screen;
 };
 
-void TestFrmGebruik::init()
+void TestInformationScreen::init()
 {
     m_services = std::make_unique<testsupport::FakeServices>();
     m_mainWindow = std::make_unique<QWidget>();
-    m_screen = new FrmGebruik(m_mainWindow.get());
+    m_screen = new InformationScreen(m_mainWindow.get());
     m_screen->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen));
 }
 
-void TestFrmGebruik::cleanup()
+void TestInformationScreen::cleanup()
 {
     delete m_screen.data();
     m_mainWindow.reset();
     m_services.reset();
 }
 
-bool TestFrmGebruik::screenDeleted()
+bool TestInformationScreen::screenDeleted()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return m_screen.isNull();
 }
 
-void TestFrmGebruik::linksToTheMaker()
+void TestInformationScreen::linksToTheMaker()
 {
     const QUrl mail = MakerContact::mailLink();
     QCOMPARE(mail.toString(QUrl::FullyEncoded),
@@ -89,7 +89,7 @@ void TestFrmGebruik::linksToTheMaker()
     QCOMPARE(web.host(), MakerContact::webAddress());
 }
 
-void TestFrmGebruik::controlsStandWhereDesigned_data()
+void TestInformationScreen::controlsStandWhereDesigned_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect");
@@ -104,7 +104,7 @@ void TestFrmGebruik::controlsStandWhereDesigned_data()
     QTest::newRow("cmdSluit") << QStringLiteral("cmdSluit") << QRect(312, 496, 225, 41);
 }
 
-void TestFrmGebruik::controlsStandWhereDesigned()
+void TestInformationScreen::controlsStandWhereDesigned()
 {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
@@ -123,7 +123,7 @@ void TestFrmGebruik::controlsStandWhereDesigned()
     }
 }
 
-void TestFrmGebruik::showsTheTexts()
+void TestInformationScreen::showsTheTexts()
 {
     QCOMPARE(m_screen->windowTitle(), QStringLiteral("   MELBRIX - Uw partner in educatieve software"));
     QVERIFY(!(m_screen->windowFlags() & Qt::WindowCloseButtonHint));
@@ -144,7 +144,7 @@ void TestFrmGebruik::showsTheTexts()
     QCOMPARE(text2->toPlainText(), expected);
 }
 
-void TestFrmGebruik::mailLinkOpensANewMessageEachClick()
+void TestInformationScreen::mailLinkOpensANewMessageEachClick()
 {
     clickLabel("lblMail");
     clickLabel("lblMail");
@@ -153,14 +153,14 @@ void TestFrmGebruik::mailLinkOpensANewMessageEachClick()
     QVERIFY(!m_mainWindow->isVisible());
 }
 
-void TestFrmGebruik::webLinkOpensTheSite()
+void TestInformationScreen::webLinkOpensTheSite()
 {
     clickLabel("lblURL");
     QCOMPARE(m_services->links.opened, QList<QUrl>{MakerContact::webLink()});
     QVERIFY(m_screen && m_screen->isVisible());
 }
 
-void TestFrmGebruik::linkNobodyTakesLeavesTheScreen()
+void TestInformationScreen::linkNobodyTakesLeavesTheScreen()
 {
     m_services->links.accept = false;
     clickLabel("lblMail");
@@ -172,7 +172,7 @@ void TestFrmGebruik::linkNobodyTakesLeavesTheScreen()
     QVERIFY(!m_mainWindow->isVisible());
 }
 
-void TestFrmGebruik::pointerIsTheHandOverTheLinksOnly_data()
+void TestInformationScreen::pointerIsTheHandOverTheLinksOnly_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("hand");
@@ -186,7 +186,7 @@ void TestFrmGebruik::pointerIsTheHandOverTheLinksOnly_data()
     QTest::newRow("cmdSluit") << QStringLiteral("cmdSluit") << false;
 }
 
-void TestFrmGebruik::pointerIsTheHandOverTheLinksOnly()
+void TestInformationScreen::pointerIsTheHandOverTheLinksOnly()
 {
     QFETCH(QString, name);
     QFETCH(bool, hand);
@@ -203,7 +203,7 @@ void TestFrmGebruik::pointerIsTheHandOverTheLinksOnly()
     }
 }
 
-void TestFrmGebruik::altABringsBackTheMainWindow()
+void TestInformationScreen::altABringsBackTheMainWindow()
 {
     QApplication::setActiveWindow(m_screen);
     QVERIFY(QTest::qWaitForWindowActive(m_screen));
@@ -213,19 +213,19 @@ void TestFrmGebruik::altABringsBackTheMainWindow()
     QVERIFY(screenDeleted());
 }
 
-void TestFrmGebruik::windowSystemCloseBringsBackTheMainWindow()
+void TestInformationScreen::windowSystemCloseBringsBackTheMainWindow()
 {
     QVERIFY(m_screen->close());
     QVERIFY(m_mainWindow->isVisible());
     QVERIFY(screenDeleted());
 }
 
-void TestFrmGebruik::closesWithoutMainWindow()
+void TestInformationScreen::closesWithoutMainWindow()
 {
     m_mainWindow.reset();
     QTest::mouseClick(control<QPushButton>("cmdSluit"), Qt::LeftButton);
     QVERIFY(screenDeleted());
 }
 
-QTEST_MAIN(TestFrmGebruik)
-#include "tst_frmgebruik.moc"
+QTEST_MAIN(TestInformationScreen)
+#include "tst_informationscreen.moc"

@@ -1,4 +1,4 @@
-#include "help/frmhelp.h"
+#include "help/helpwindow.h"
 #include "help/helpscroller.h"
 
 #include "fakeservices.h"
@@ -30,24 +30,24 @@ QStringList numberedLines(int count)
     return lines;
 }
 
-QFrame *picEinde(FrmHelp *help)
+QFrame *picEinde(HelpWindow *help)
 {
     return help->findChild<QFrame *>(QStringLiteral("picEinde"));
 }
 
-QPushButton *cmdEinde(FrmHelp *help)
+QPushButton *cmdEinde(HelpWindow *help)
 {
     return help->findChild<QPushButton *>(QStringLiteral("cmdEinde"));
 }
 
 // The inner height of the scroll area in pixels.
-int areaHeight(FrmHelp *help)
+int areaHeight(HelpWindow *help)
 {
     return picEinde(help)->contentsRect().height();
 }
 
 // The frame on screen, without the area's border.
-QImage shownFrame(FrmHelp *help)
+QImage shownFrame(HelpWindow *help)
 {
     QFrame *area = picEinde(help);
     return area->grab(area->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -73,7 +73,7 @@ bool rowBandHasColour(const QImage &frame, int top, int height, QRgb colour)
 
 } // namespace
 
-class TestFrmHelp : public QObject
+class TestHelpWindow : public QObject
 {
     Q_OBJECT
 
@@ -95,15 +95,15 @@ private Q_SLOTS:
 
 private:
     void writeHelpText(const QStringList &lines);
-    FrmHelp *openHelp();
+    HelpWindow *openHelp();
     void ticks(int count) { m_services->clock.advance(qint64(count) * TickMs); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<testsupport::FakeServices> m_services;
-    QList<QPointer<FrmHelp>> m_opened;
+    QList<QPointer<HelpWindow>> m_opened;
 };
 
-void TestFrmHelp::init()
+void TestHelpWindow::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Data")));
@@ -111,9 +111,9 @@ void TestFrmHelp::init()
     m_services = std::make_unique<testsupport::FakeServices>();
 }
 
-void TestFrmHelp::cleanup()
+void TestHelpWindow::cleanup()
 {
-    for (const QPointer<FrmHelp> &help : std::as_const(m_opened))
+    for (const QPointer<HelpWindow> &help : std::as_const(m_opened))
         delete help.data();
     m_opened.clear();
     m_services.reset();
@@ -121,7 +121,7 @@ void TestFrmHelp::cleanup()
     m_folder.reset();
 }
 
-void TestFrmHelp::writeHelpText(const QStringList &lines)
+void TestHelpWindow::writeHelpText(const QStringList &lines)
 {
     QFile file(m_folder->filePath(QStringLiteral("Data/Help.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -131,18 +131,18 @@ void TestFrmHelp::writeHelpText(const QStringList &lines)
     file.write(platform::toWindows1252(text));
 }
 
-FrmHelp *TestFrmHelp::openHelp()
+HelpWindow *TestHelpWindow::openHelp()
 {
-    auto *help = new FrmHelp;
+    auto *help = new HelpWindow;
     m_opened.append(help);
     help->show();
     return help;
 }
 
-void TestFrmHelp::opensAtItsPlaceWithSluitenHidden()
+void TestHelpWindow::opensAtItsPlaceWithSluitenHidden()
 {
     writeHelpText(numberedLines(5));
-    FrmHelp *help = openHelp();
+    HelpWindow *help = openHelp();
     QCOMPARE(help->windowTitle(), QStringLiteral("   UITLEG  BIJ  VINDREL"));
     QCOMPARE(help->pos(), StartPosition);
     QCOMPARE(picEinde(help)->geometry(), QRect(0, 0, 561, 281));
@@ -156,10 +156,10 @@ void TestFrmHelp::opensAtItsPlaceWithSluitenHidden()
 // The first pass ends in tick H + 18 * lines + 27, every later one
 // H + 18 * lines + 26 ticks after the one before; the window moved away
 // jumps back at each restart, which shows when a restart happens.
-void TestFrmHelp::restartsAfterEachPassReadingTheTextAgain()
+void TestHelpWindow::restartsAfterEachPassReadingTheTextAgain()
 {
     writeHelpText(numberedLines(3));
-    FrmHelp *help = openHelp();
+    HelpWindow *help = openHelp();
     const int h = areaHeight(help);
     const QPoint elsewhere(400, 300);
 
@@ -190,10 +190,10 @@ void TestFrmHelp::restartsAfterEachPassReadingTheTextAgain()
 
 // All 3000 lines scroll past; the 3001st is left out, so the pass ends
 // as for 3000 lines.
-void TestFrmHelp::longTextKeepsItsFirst3000Lines()
+void TestHelpWindow::longTextKeepsItsFirst3000Lines()
 {
     writeHelpText(numberedLines(HelpScroller::MaxLines + 1));
-    FrmHelp *help = openHelp();
+    HelpWindow *help = openHelp();
     const int h = areaHeight(help);
     const QPoint elsewhere(400, 300);
 
@@ -212,24 +212,24 @@ void TestFrmHelp::longTextKeepsItsFirst3000Lines()
     QVERIFY(!cmdEinde(help)->isHidden());
 }
 
-void TestFrmHelp::sluitenOfferedAtOnce_data()
+void TestHelpWindow::sluitenOfferedAtOnce_data()
 {
     QTest::addColumn<bool>("fileThere");
     QTest::newRow("empty text") << true;
     QTest::newRow("missing text") << false;
 }
 
-void TestFrmHelp::sluitenOfferedAtOnce()
+void TestHelpWindow::sluitenOfferedAtOnce()
 {
     QFETCH(bool, fileThere);
     if (fileThere)
         writeHelpText({});
-    FrmHelp *help = openHelp();
+    HelpWindow *help = openHelp();
     QVERIFY(!cmdEinde(help)->isHidden());
     ticks(2000);
     QVERIFY(!cmdEinde(help)->isHidden());
 
-    QPointer<FrmHelp> watched(help);
+    QPointer<HelpWindow> watched(help);
     QTest::mouseClick(cmdEinde(help), Qt::LeftButton);
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -238,9 +238,9 @@ void TestFrmHelp::sluitenOfferedAtOnce()
 
 // The missing file is named in the area, and looked for again at every
 // pass: once it is there, its text scrolls.
-void TestFrmHelp::missingTextScrollsAMessage()
+void TestHelpWindow::missingTextScrollsAMessage()
 {
-    FrmHelp *help = openHelp();
+    HelpWindow *help = openHelp();
     const int h = areaHeight(help);
     const int lineOneY = 100;
     const int scrolled = ticksUntilLineOneAt(h, lineOneY);
@@ -265,11 +265,11 @@ void TestFrmHelp::missingTextScrollsAMessage()
     QVERIFY(rowBandHasColour(frame, lineThreeY, LinePitch, HelpScroller::textColour(lineThreeY)));
 }
 
-void TestFrmHelp::frameShowsGradientAndColouredText()
+void TestHelpWindow::frameShowsGradientAndColouredText()
 {
     // Wide letters at the centre; the sides of the area stay backdrop.
     writeHelpText({QStringLiteral("HHHH"), QString(), QStringLiteral("HHHH")});
-    FrmHelp *help = openHelp();
+    HelpWindow *help = openHelp();
     const int h = areaHeight(help);
     const int lineOneY = 100;
     ticks(ticksUntilLineOneAt(h, lineOneY));
@@ -293,10 +293,10 @@ void TestFrmHelp::frameShowsGradientAndColouredText()
     QVERIFY(rowBandHasColour(frame, lineThreeY, LinePitch, HelpScroller::textColour(lineThreeY)));
 }
 
-void TestFrmHelp::restartTickShowsABlackFrame()
+void TestHelpWindow::restartTickShowsABlackFrame()
 {
     writeHelpText(numberedLines(2));
-    FrmHelp *help = openHelp();
+    HelpWindow *help = openHelp();
     const int h = areaHeight(help);
     ticks(h + LinePitch * 2 + 27);
     QVERIFY(!cmdEinde(help)->isHidden());
@@ -308,21 +308,21 @@ void TestFrmHelp::restartTickShowsABlackFrame()
     QCOMPARE(frame.pixel(5, 0), qRgb(0, 0, 255));
 }
 
-void TestFrmHelp::helpWindowsRunIndependently()
+void TestHelpWindow::helpWindowsRunIndependently()
 {
     writeHelpText(numberedLines(4));
-    FrmHelp *first = openHelp();
+    HelpWindow *first = openHelp();
     const int h = areaHeight(first);
     const int firstPass = h + LinePitch * 4 + 27;
     ticks(100);
-    FrmHelp *second = openHelp();
+    HelpWindow *second = openHelp();
     QCOMPARE(second->pos(), first->pos());
 
     ticks(firstPass - 100);
     QVERIFY(!cmdEinde(first)->isHidden());
     QVERIFY(cmdEinde(second)->isHidden());
 
-    QPointer<FrmHelp> closed(first);
+    QPointer<HelpWindow> closed(first);
     QTest::mouseClick(cmdEinde(first), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
@@ -333,15 +333,15 @@ void TestFrmHelp::helpWindowsRunIndependently()
     QVERIFY(!cmdEinde(second)->isHidden());
 }
 
-void TestFrmHelp::closesBeforeSluitenWhenTheWindowSystemAsks()
+void TestHelpWindow::closesBeforeSluitenWhenTheWindowSystemAsks()
 {
     writeHelpText(numberedLines(4));
-    FrmHelp *first = openHelp();
-    FrmHelp *second = openHelp();
+    HelpWindow *first = openHelp();
+    HelpWindow *second = openHelp();
     ticks(10);
     QVERIFY(cmdEinde(first)->isHidden());
 
-    QPointer<FrmHelp> closed(first);
+    QPointer<HelpWindow> closed(first);
     QVERIFY(first->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
@@ -353,11 +353,11 @@ void TestFrmHelp::closesBeforeSluitenWhenTheWindowSystemAsks()
 // At zoom 2 the window and its area are twice as large and the text rises
 // in design pixels, drawn twice as large: line 1 stands where the design
 // puts it, doubled, in the colour of its design height.
-void TestFrmHelp::zoomedWindowDrawsTheTextAtItsSize()
+void TestHelpWindow::zoomedWindowDrawsTheTextAtItsSize()
 {
     design::DesignZoom::fix(2);
     writeHelpText(numberedLines(5));
-    FrmHelp *help = openHelp();
+    HelpWindow *help = openHelp();
     design::DesignZoom::fix(std::nullopt);
     QCOMPARE(help->size(), QSize(1122, 656));
     QCOMPARE(picEinde(help)->geometry(), QRect(0, 0, 1122, 562));
@@ -373,5 +373,5 @@ void TestFrmHelp::zoomedWindowDrawsTheTextAtItsSize()
     QVERIFY(!rowBandHasColour(frame, lineOneY - LinePitch, 2 * LinePitch, colour));
 }
 
-QTEST_MAIN(TestFrmHelp)
-#include "tst_frmhelp.moc"
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"

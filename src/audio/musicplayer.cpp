@@ -1,0 +1,68 @@
+#include "audio/musicplayer.h"
+
+#include "audio/tunetable.h"
+#include "platform/mediaplayer.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr int RepeatCount = 20;
+constexpr int Volume = -600; // 6 dB below full, under the children's voices
+const QString InitialTuneNumber = QStringLiteral("7");
+
+} // namespace
+
+MusicPlayer::MusicPlayer(QObject *parent)
+    : QObject(parent)
+    , m_player(platform::services().createMediaPlayer())
+    , txtMuziek(InitialTuneNumber)
+{
+    m_player->setRepeatCount(RepeatCount);
+    m_player->setVolume(Volume);
+
+    startDefaultTune();
+    toggleMusic();
+    toggleMusic();
+}
+
+MusicPlayer::~MusicPlayer()
+{
+    if (m_player->playState() == platform::MediaPlayer::Playing)
+        m_player->stop();
+}
+
+void MusicPlayer::startDefaultTune()
+{
+    m_player->setFileName(TuneTable::path(TuneTable::fileName(TuneTable::StartUpTune)));
+    m_player->play();
+}
+
+void MusicPlayer::toggleMusic()
+{
+    if (m_player->playState() == platform::MediaPlayer::Playing) {
+        m_player->stop();
+        return;
+    }
+    if (m_player->playState() == platform::MediaPlayer::Stopped)
+        m_player->play();
+}
+
+void MusicPlayer::playChosenTune()
+{
+    m_player->stop();
+    const QString file = TuneTable::fileName(txtMuziek.toInt());
+    if (!file.isEmpty())
+        m_player->setFileName(TuneTable::path(file));
+    m_player->setRepeatCount(RepeatCount);
+    m_player->play();
+}
+
+QString MusicPlayer::tuneNumberText() const
+{
+    return txtMuziek;
+}
+
+void MusicPlayer::setTuneNumberText(const QString &text)
+{
+    txtMuziek = text;
+}
