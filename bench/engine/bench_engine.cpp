@@ -5,6 +5,7 @@
 
 #include "exercise/exercisefile.h"
 #include "platform/apppaths.h"
+#include "platform/dialogs.h"
 #include "scores/bestresults.h"
 
 #include <QCoreApplication>
@@ -72,13 +73,15 @@ int main(int argc, char *argv[])
     });
 
     // A score of 0 beats no row of the fresh table: read only.
-    report("updateBestResults, result does not enter", [](int) {
-        updateBestResults(nullptr, 0, BestResult{QStringLiteral("Zo\u00eb"), 0, 1, 0});
+    // The file is always writable here: no message is ever shown.
+    platform::WidgetDialogs dialogs;
+    report("updateBestResults, result does not enter", [&](int) {
+        updateBestResults(dialogs, nullptr, 0, BestResult{QStringLiteral("Zo\u00eb"), 0, 1, 0});
     });
     // Ever higher scores enter every time: read, lock, replace.
-    report("updateBestResults, result enters", [](int round) {
+    report("updateBestResults, result enters", [&](int round) {
         const int score = round + 1;
-        if (!updateBestResults(nullptr, score, BestResult{QStringLiteral("Zo\u00eb"), score, 0, score}))
+        if (!updateBestResults(dialogs, nullptr, score, BestResult{QStringLiteral("Zo\u00eb"), score, 0, score}))
             std::abort();
     });
     return 0;

@@ -2,6 +2,8 @@
 // when it judges it (the log already holding 100,000 answers), and opening
 // the grown-ups' progress window on such a log, until it is on screen.
 
+#include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "progress/progressscreen.h"
 #include "scores/answerrecorder.h"
 
@@ -65,11 +67,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    platform::WidgetDialogs dialogs;
     std::vector<double> opens;
     QElapsedTimer timer;
     for (int round = 0; round < OpenRounds; ++round) {
         timer.start();
-        auto *window = new ProgressScreen(log);
+        auto *window = new ProgressScreen(dialogs, log);
         window->show();
         window->repaint();
         QApplication::processEvents();
@@ -78,7 +81,8 @@ int main(int argc, char *argv[])
     }
     report("Voortgang window open, 100,000 answers", opens);
 
-    AnswerRecorder recorder(log);
+    platform::SystemClock clock;
+    AnswerRecorder recorder(clock, log);
     ExerciseLine exercise{QStringLiteral("\\Beeld\\trein.gif"), QStringLiteral("trein"), QStringLiteral("tr..n"),
                           {QStringLiteral("ei"), QStringLiteral("ij"), QStringLiteral("e")}, QStringLiteral("1"),
                           QStringLiteral("ei/ij")};

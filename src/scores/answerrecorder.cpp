@@ -1,12 +1,12 @@
 #include "scores/answerrecorder.h"
 
 #include "platform/clock.h"
-#include "platform/services.h"
 
 #include <cstdio>
 
-AnswerRecorder::AnswerRecorder(const QString &logPath)
-    : m_log(logPath)
+AnswerRecorder::AnswerRecorder(platform::Clock &clock, const QString &logPath)
+    : m_clock(clock)
+    , m_log(logPath)
 {
 }
 
@@ -14,14 +14,14 @@ void AnswerRecorder::exerciseShown(const ExerciseLine &exercise, bool hard)
 {
     m_exercise = exercise;
     m_hard = hard;
-    m_shownAt = platform::services().clock->currentDateTime();
+    m_shownAt = m_clock.currentDateTime();
 }
 
 void AnswerRecorder::answerJudged(const QString &name, const QString &choice, bool timeUp, bool right)
 {
     if (!m_exercise)
         return;
-    const QDateTime now = platform::services().clock->currentDateTime();
+    const QDateTime now = m_clock.currentDateTime();
     bool isGroup = false;
     const int group = choice.toInt(&isGroup);
     AnswerRecord answer;

@@ -6,6 +6,10 @@
 
 #include <QDateTime>
 
+namespace platform {
+class Clock;
+}
+
 // Keeps the answer log during play: notes when an exercise appears, and writes
 // its line the moment the answer is judged. The game goes on whatever happens
 // to the log; a log that cannot be written is reported once on the terminal,
@@ -13,7 +17,7 @@
 class AnswerRecorder
 {
 public:
-    explicit AnswerRecorder(const QString &logPath = platform::answerLogPath());
+    explicit AnswerRecorder(platform::Clock &clock, const QString &logPath = platform::answerLogPath());
 
     void exerciseShown(const ExerciseLine &exercise, bool hard);
     // choice: the number of the letter group chosen ("1" to "3"), or "" for
@@ -21,6 +25,7 @@ public:
     void answerJudged(const QString &name, const QString &choice, bool timeUp, bool right);
 
 private:
+    platform::Clock &m_clock;
     AnswerLog m_log;
     std::optional<ExerciseLine> m_exercise;
     bool m_hard = false;

@@ -2,7 +2,6 @@
 
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
-#include "platform/services.h"
 #include "scores/bestresultsfile.h"
 
 #include <QDir>
@@ -18,7 +17,7 @@ const QString CannotSaveText = QStringLiteral(
 
 } // namespace
 
-bool updateBestResults(QWidget *messageParent, int currentScore, const BestResult &candidate)
+bool updateBestResults(platform::Dialogs &dialogs, QWidget *messageParent, int currentScore, const BestResult &candidate)
 {
     // Each file that fails is told once: after every answer would be too
     // much for a child.
@@ -29,8 +28,7 @@ bool updateBestResults(QWidget *messageParent, int currentScore, const BestResul
     const BestResultsFile::UpdateOutcome outcome = file.update(currentScore, candidate, &failedFile);
     if (outcome == BestResultsFile::UpdateOutcome::CannotSave && !reportedFiles.contains(failedFile)) {
         reportedFiles.insert(failedFile);
-        platform::services().dialogs->warn(messageParent, CannotSaveTitle,
-                                           CannotSaveText.arg(QDir::toNativeSeparators(failedFile)));
+        dialogs.warn(messageParent, CannotSaveTitle, CannotSaveText.arg(QDir::toNativeSeparators(failedFile)));
     }
     return outcome == BestResultsFile::UpdateOutcome::Saved;
 }

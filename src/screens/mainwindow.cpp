@@ -18,7 +18,8 @@
 #include "platform/designwidgets.h"
 #include "screens/goodbyescreen.h"
 #include "screens/informationscreen.h"
-#include "screens/playername.h"
+#include "platform/soundoutput.h"
+#include "scores/player.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,10 +81,13 @@ QString seriesEndMessage(const QString &lengthText)
 
 } // namespace
 
-MainWindow::MainWindow(MusicPlayer *music, QWidget *parent)
+MainWindow::MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_services(services)
+    , m_player(player)
     , m_music(music)
     , m_marquee(DesignCaption)
+    , m_answerLog(*services.clock)
 {
     setObjectName(QStringLiteral("frmVindrel"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -96,11 +100,11 @@ MainWindow::MainWindow(MusicPlayer *music, QWidget *parent)
     connectControls();
     design::ZoomedLayout::fillWindow(this);
 
-    m_titleTimer = platform::services().clock->createTimer(this);
+    m_titleTimer = m_services.clock->createTimer(this);
     m_titleTimer->setObjectName(QStringLiteral("tmrTitel"));
     m_titleTimer->setInterval(TitleIntervalMs);
     connect(m_titleTimer, &platform::Timer::timeout, this, &MainWindow::marqueeStep);
-    m_countdownTimer = platform::services().clock->createTimer(this);
+    m_countdownTimer = m_services.clock->createTimer(this);
     m_countdownTimer->setObjectName(QStringLiteral("tmrTijd"));
     m_countdownTimer->setInterval(CountdownIntervalMs);
     connect(m_countdownTimer, &platform::Timer::timeout, this, &MainWindow::countdownStep);
@@ -199,7 +203,7 @@ void MainWindow::createControls()
     m_sadFace->hide();
 
     m_settings = new SettingsPanel(this);
-    m_musicPanel = new MusicPanel(m_music, this);
+    m_musicPanel = new MusicPanel(this);
     m_musicPanel->raise();
 }
 
@@ -222,6 +226,10 @@ void MainWindow::connectControls()
     });
     connect(m_musicChoiceIcon, &design::Picture::clicked, this, &MainWindow::openMusicPanel);
     connect(m_musicPanel, &MusicPanel::closed, this, [this] { m_musicChoiceIcon->setEnabled(true); });
+    if (m_music) {
+        connect(m_musicPanel, &MusicPanel::tuneChosen, m_music, &MusicPlayer::setTuneNumber);
+        connect(m_musicPanel, &MusicPanel::closed, m_music, &MusicPlayer::playChosenTune);
+    }
 
     connect(m_settings, &SettingsPanel::lengthChosen, this, [this](const QString &lengthText) { m_series.setLengthText(lengthText); });
     connect(m_settings, &SettingsPanel::soundChosen, this, [this](bool on) { m_soundOn = on ? 1 : 0; });
@@ -299,7 +307,7 @@ void MainWindow::resetChoiceHighlight()
 
 void MainWindow::startSeries()
 {
-    platform::RandomSource &random = *platform::services().random;
+    platform::RandomSource &random = *m_services.random;
     random.reseedFromClock();
     const double draw = random.nextUniform();
     const auto difficulty = m_settings->hard() ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy;
@@ -323,7 +331,7 @@ void MainWindow::startSeries()
 bool MainWindow::loadExercise(const ExerciseFile::Loaded &loaded)
 {
     if (!loaded.problem.isEmpty())
-        platform::services().dialogs->warn(messageParent(), ExerciseProblemTitle, loaded.problem);
+        m_services.dialogs->warn(messageParent(), ExerciseProblemTitle, loaded.problem);
     if (!loaded.exercise)
         return false;
     const ExerciseLine &exercise = *loaded.exercise;
@@ -359,12 +367,12 @@ void MainWindow::checkAnswer()
     m_check->setEnabled(false);
 
     const bool right = m_series.judge();
-    m_answerLog.answerJudged(PlayerName, m_series.choice(), m_series.secondsLeft() <= 0, right);
+    m_answerLog.answerJudged(m_player.name(), m_series.choice(), m_series.secondsLeft() <= 0, right);
     showCounts();
     showScore();
     m_face->copyFrom(right ? *m_happyFace : *m_sadFace);
-    if (m_soundOn == 1)
-        SoundEffects::playWave(right ? m_rightSound : m_wrongSound);
+    if (m_soundOn == 1 && m_services.sound)
+        m_services.sound->playWave(right ? m_rightSound : m_wrongSound);
 
     m_wholeWord->setCaption(m_series.word());
     m_face->show();
@@ -383,7 +391,7 @@ void MainWindow::checkAnswer()
 
     m_series.addBonus(m_settings->hard());
     m_scoreWithBonus->setCaption(QString::number(m_series.score()));
-    const bool wantsScores = platform::services().dialogs->askYesNo(messageParent(), SeriesEndTitle,
+    const bool wantsScores = m_services.dialogs->askYesNo(messageParent(), SeriesEndTitle,
                                                                     seriesEndMessage(m_series.lengthText()));
     if (wantsScores) {
         recordBestResult();
@@ -396,8 +404,8 @@ void MainWindow::checkAnswer()
 
 void MainWindow::recordBestResult()
 {
-    const BestResult result{PlayerName, m_series.rightCount(), m_series.wrongCount(), m_series.score()};
-    updateBestResults(messageParent(), m_series.scoreWithoutBonus(), result);
+    const BestResult result{m_player.name(), m_series.rightCount(), m_series.wrongCount(), m_series.score()};
+    updateBestResults(*m_services.dialogs, messageParent(), m_series.scoreWithoutBonus(), result);
 }
 
 void MainWindow::nextExercise()
@@ -487,7 +495,7 @@ void MainWindow::setChoicesVisible(bool visible)
 
 void MainWindow::openInformation()
 {
-    auto *information = new InformationScreen(this);
+    auto *information = new InformationScreen(*m_services.links, this);
     information->showMaximized();
     hide();
 }
@@ -501,7 +509,7 @@ void MainWindow::openScores()
 
 void MainWindow::openHelp()
 {
-    auto *help = new HelpWindow(this);
+    auto *help = new HelpWindow(*m_services.clock, this);
     help->show();
     m_helpWindows.append(help);
 }
@@ -517,7 +525,7 @@ void MainWindow::leaveProgram()
     if (m_leaving)
         return;
     m_leaving = true;
-    auto *goodbye = new GoodbyeScreen;
+    auto *goodbye = new GoodbyeScreen(*m_services.clock, m_player);
     goodbye->showMaximized();
     for (HelpWindow *help : helpWindows())
         help->close();

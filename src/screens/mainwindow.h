@@ -2,6 +2,7 @@
 
 #include "exercise/exercisefile.h"
 #include "exercise/series.h"
+#include "platform/services.h"
 #include "scores/answerrecorder.h"
 #include "screens/marquee.h"
 
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 class HelpWindow;
+class Player;
 class MusicPlayer;
 class MusicPanel;
 class SettingsPanel;
@@ -32,7 +34,7 @@ class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainWindow(MusicPlayer *music, QWidget *parent = nullptr);
+    MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent = nullptr);
 
     enum class State { Waiting, Choosing, Answered };
     State state() const;
@@ -83,6 +85,8 @@ private:
 
     QWidget *messageParent();
 
+    platform::Services m_services;
+    Player &m_player;
     MusicPlayer *m_music;
     Series m_series;
     ExerciseFile m_exerciseFile;

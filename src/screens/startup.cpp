@@ -5,6 +5,9 @@
 #include "progress/progressscreen.h"
 #include "platform/apppaths.h"
 #include "platform/designzoom.h"
+#include "platform/dialogs.h"
+#include "platform/systemservices.h"
+#include "scores/player.h"
 #include "screens/commandline.h"
 #include "screens/wordlistcheckscreen.h"
 #include "screens/splashscreen.h"
@@ -104,7 +107,8 @@ int showProgress(int argc, char *argv[])
     QTranslator dutch;
     installDutchQtTexts(dutch);
 
-    ProgressScreen progress;
+    platform::WidgetDialogs dialogs;
+    ProgressScreen progress(dialogs);
     progress.show();
     return app.exec();
 }
@@ -119,7 +123,12 @@ int play(int argc, char *argv[], const CommandLine &commandLine)
     // The program ends only through its goodbye screen.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    auto *splash = new SplashScreen;
+    // Everything the windows are given lives here, after the application:
+    // it goes before the application does, the music with its sound device.
+    const platform::SystemServices system;
+    Player player;
+    QObject musicOwner;
+    auto *splash = new SplashScreen(system.set(), player, &musicOwner);
     splash->show();
     return app.exec();
 }

@@ -69,16 +69,16 @@ private Q_SLOTS:
         QFETCH(int, state);
         m_audio->player.filesOpen = filesOpen;
 
-        MusicPlayer music;
+        MusicPlayer music(m_audio->createMediaPlayer());
 
         QCOMPARE(m_audio->player.calls, calls);
         QCOMPARE(m_audio->player.state, state);
-        QCOMPARE(music.tuneNumberText(), QStringLiteral("7"));
+        QCOMPARE(music.tuneNumber(), 7);
     }
 
     void startUpStepRestartsTheTune()
     {
-        MusicPlayer music;
+        MusicPlayer music(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
 
         music.startDefaultTune();
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(int, stateBefore);
         QFETCH(QStringList, calls);
         QFETCH(int, stateAfter);
-        MusicPlayer music;
+        MusicPlayer music(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
         m_audio->player.state = stateBefore;
 
@@ -118,18 +118,18 @@ private Q_SLOTS:
 
     void playChosenTune_data()
     {
-        QTest::addColumn<QString>("tuneNumber");
+        QTest::addColumn<int>("tuneNumber");
         QTest::addColumn<QString>("file");
         for (int number = TuneTable::FirstTune; number <= TuneTable::LastTune; ++number)
-            QTest::addRow("tune %d", number) << QString::number(number) << TuneTable::fileName(number);
+            QTest::addRow("tune %d", number) << number << TuneTable::fileName(number);
     }
     void playChosenTune()
     {
-        QFETCH(QString, tuneNumber);
+        QFETCH(int, tuneNumber);
         QFETCH(QString, file);
-        MusicPlayer music;
+        MusicPlayer music(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
-        music.setTuneNumberText(tuneNumber);
+        music.setTuneNumber(tuneNumber);
 
         music.playChosenTune();
 
@@ -139,18 +139,17 @@ private Q_SLOTS:
 
     void playChosenTuneOutsideTheTableKeepsTheFile_data()
     {
-        QTest::addColumn<QString>("tuneNumber");
-        QTest::newRow("0") << QStringLiteral("0");
-        QTest::newRow("9") << QStringLiteral("9");
-        QTest::newRow("-1") << QStringLiteral("-1");
-        QTest::newRow("not a number") << QStringLiteral("zeven");
+        QTest::addColumn<int>("tuneNumber");
+        QTest::newRow("0") << 0;
+        QTest::newRow("9") << 9;
+        QTest::newRow("-1") << -1;
     }
     void playChosenTuneOutsideTheTableKeepsTheFile()
     {
-        QFETCH(QString, tuneNumber);
-        MusicPlayer music;
+        QFETCH(int, tuneNumber);
+        MusicPlayer music(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
-        music.setTuneNumberText(tuneNumber);
+        music.setTuneNumber(tuneNumber);
 
         music.playChosenTune();
 
@@ -170,7 +169,7 @@ private Q_SLOTS:
     {
         QFETCH(int, state);
         QFETCH(QStringList, calls);
-        auto music = std::make_unique<MusicPlayer>();
+        auto music = std::make_unique<MusicPlayer>(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
         m_audio->player.state = state;
 
@@ -179,75 +178,72 @@ private Q_SLOTS:
         QCOMPARE(m_audio->player.calls, calls);
     }
 
-    void panelPlaysTheChosenTune_data()
+    void panelSaysTheChosenTune_data()
     {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("tuneNumber");
-        QTest::newRow("optMuziek(0)") << 0 << QStringLiteral("even dansen ?") << QStringLiteral("5");
-        QTest::newRow("optMuziek(1)") << 1 << QStringLiteral("Iers deuntje 1") << QStringLiteral("1");
-        QTest::newRow("optMuziek(2)") << 2 << QStringLiteral("kleine symfonie") << QStringLiteral("2");
-        QTest::newRow("optMuziek(3)") << 3 << QStringLiteral("Iers deuntje 2") << QStringLiteral("7");
-        QTest::newRow("optMuziek(4)") << 4 << QStringLiteral("piano-muziek") << QStringLiteral("4");
-        QTest::newRow("optMuziek(5)") << 5 << QStringLiteral("Iers deuntje 3") << QStringLiteral("3");
-        QTest::newRow("optMuziek(6)") << 6 << QStringLiteral("regendansje") << QStringLiteral("6");
+        QTest::addColumn<int>("tuneNumber");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("optMuziek(0)") << 0 << QStringLiteral("even dansen ?") << 5 << QStringLiteral("duits.mid");
+        QTest::newRow("optMuziek(1)") << 1 << QStringLiteral("Iers deuntje 1") << 1 << QStringLiteral("wilucome.mid");
+        QTest::newRow("optMuziek(2)") << 2 << QStringLiteral("kleine symfonie") << 2 << QStringLiteral("ballet.mid");
+        QTest::newRow("optMuziek(3)") << 3 << QStringLiteral("Iers deuntje 2") << 7 << QStringLiteral("pipeswed.mid");
+        QTest::newRow("optMuziek(4)") << 4 << QStringLiteral("piano-muziek") << 4 << QStringLiteral("furelise2.mid");
+        QTest::newRow("optMuziek(5)") << 5 << QStringLiteral("Iers deuntje 3") << 3 << QStringLiteral("highreel.mid");
+        QTest::newRow("optMuziek(6)") << 6 << QStringLiteral("regendansje") << 6 << QStringLiteral("singingrain.mid");
     }
-    void panelPlaysTheChosenTune()
+    // The panel says which tune was clicked and that "O.K." closed it; it
+    // plays nothing itself.
+    void panelSaysTheChosenTune()
     {
         QFETCH(int, option);
         QFETCH(QString, caption);
-        QFETCH(QString, tuneNumber);
-        MusicPlayer music;
+        QFETCH(int, tuneNumber);
+        QFETCH(QString, file);
         QWidget window;
-        MusicPanel panel(&music, &window);
+        MusicPanel panel(&window);
         window.show();
         panel.show();
-        m_audio->player.calls.clear();
+        QSignalSpy chosen(&panel, &MusicPanel::tuneChosen);
+        QSignalSpy closed(&panel, &MusicPanel::closed);
         auto *button = panel.findChild<QAbstractButton *>(QStringLiteral("optMuziek(%1)").arg(option));
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
+        QCOMPARE(TuneTable::fileName(tuneNumber), file);
 
         QTest::mouseClick(button, Qt::LeftButton);
 
         QVERIFY(button->isChecked());
-        QCOMPARE(music.tuneNumberText(), tuneNumber);
-        QVERIFY2(m_audio->player.calls.isEmpty(), "choosing alone changes nothing audible");
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().toInt(), tuneNumber);
+        QCOMPARE(closed.size(), 0);
 
         QTest::mouseClick(panel.findChild<QAbstractButton *>(QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
 
-        QCOMPARE(m_audio->player.calls, playOf(TuneTable::fileName(tuneNumber.toInt())));
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(chosen.size(), 1);
         QVERIFY(!panel.isVisible());
         QVERIFY2(button->isChecked(), "the choice stays selected for the next opening");
     }
 
-    void panelOkBeforeAnyChoicePlaysTune7()
+    void panelOkBeforeAnyChoiceChoosesNothing()
     {
-        MusicPlayer music;
         QWidget window;
-        MusicPanel panel(&music, &window);
+        MusicPanel panel(&window);
         QVERIFY(panel.isHidden());
         window.show();
         panel.show();
         const QList<QAbstractButton *> buttons = panel.findChildren<QAbstractButton *>();
         for (QAbstractButton *button : buttons)
             QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
-        m_audio->player.calls.clear();
-        // The window enables imgMuziek2 on closed(): by then the panel is
-        // hidden and the tune has not been touched yet.
-        QStringList callsWhenClosed;
+        QSignalSpy chosen(&panel, &MusicPanel::tuneChosen);
         bool hiddenWhenClosed = false;
-        connect(&panel, &MusicPanel::closed, this, [&] {
-            callsWhenClosed = m_audio->player.calls;
-            hiddenWhenClosed = panel.isHidden();
-        });
-        QSignalSpy closed(&panel, &MusicPanel::closed);
+        connect(&panel, &MusicPanel::closed, this, [&] { hiddenWhenClosed = panel.isHidden(); });
 
         QTest::mouseClick(panel.findChild<QAbstractButton *>(QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
 
-        QCOMPARE(closed.count(), 1);
         QVERIFY(hiddenWhenClosed);
-        QVERIFY(callsWhenClosed.isEmpty());
-        QCOMPARE(m_audio->player.calls, playOf(QStringLiteral("pipeswed.mid")));
+        QCOMPARE(chosen.size(), 0);
     }
 
     void everyTuneIsShipped_data()

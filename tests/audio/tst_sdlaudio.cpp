@@ -5,10 +5,12 @@
 #include "platform/apppaths.h"
 #include "platform/sdlaudiodevice.h"
 #include "platform/sdlmediaplayer.h"
+#include "platform/sdlsoundoutput.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -152,7 +154,7 @@ private Q_SLOTS:
 
         QElapsedTimer elapsed;
         elapsed.start();
-        SoundEffects::playWave(wave);
+        platform::SdlSoundOutput().playWave(wave);
         const double returnedAfter = elapsed.elapsed() / 1000.0;
 
         QVERIFY2(returnedAfter >= duration, qPrintable(QStringLiteral("returned after %1 s").arg(returnedAfter)));
@@ -196,11 +198,11 @@ private Q_SLOTS:
     void playWaveWithNothingPlayableReturnsAtOnce()
     {
         QFETCH(QByteArray, wave);
-        SoundEffects::playWave(wave); // the device opens on the first sound, not measured
+        platform::SdlSoundOutput().playWave(wave); // the device opens on the first sound, not measured
 
         QElapsedTimer elapsed;
         elapsed.start();
-        SoundEffects::playWave(wave);
+        platform::SdlSoundOutput().playWave(wave);
 
         QVERIFY2(elapsed.elapsed() < 100, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
         QCOMPARE(recorded().firstLoudFrame(), qsizetype(-1));
@@ -295,8 +297,8 @@ private Q_SLOTS:
         const QString startFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(currentFolder.path()));
         {
-            MusicPlayer music;
-            music.setTuneNumberText(QStringLiteral("3"));
+            MusicPlayer music(std::make_unique<platform::SdlMediaPlayer>());
+            music.setTuneNumber(3);
             music.playChosenTune();
             music.toggleMusic();
             music.toggleMusic();
@@ -340,22 +342,24 @@ private Q_SLOTS:
     {
         qputenv("SDL_AUDIODRIVER", "geen-geluidskaart");
         const QByteArray wave = SoundEffects::loadSound(QStringLiteral("goed.wav"));
+        // Said once in the program's warnings; a second time fails the test.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no audio device \\(.*\\); the program plays no sound$")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("audio device")));
         StderrCapture stderrCapture;
 
         QElapsedTimer elapsed;
         elapsed.start();
-        SoundEffects::playWave(wave);
+        platform::SdlSoundOutput().playWave(wave);
         {
-            MusicPlayer music;
+            MusicPlayer music(std::make_unique<platform::SdlMediaPlayer>());
             music.playChosenTune();
         }
-        SoundEffects::playWave(wave);
+        platform::SdlSoundOutput().playWave(wave);
         const qint64 took = elapsed.elapsed();
 
         qputenv("SDL_AUDIODRIVER", "disk");
-        const QStringList lines = stderrCapture.lines();
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().contains(QStringLiteral("audio device")), qPrintable(lines.first()));
+        // The libraries underneath add nothing of their own.
+        QCOMPARE(stderrCapture.lines(), QStringList());
         QVERIFY2(took < 200, qPrintable(QStringLiteral("took %1 ms").arg(took)));
     }
 };

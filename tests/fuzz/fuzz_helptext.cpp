@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     folder.write(QStringLiteral("Data/Help.txt"), reinterpret_cast<const char *>(data), size);
     platform::setApplicationFolder(folder.path());
-    HelpWindow window;
+    HelpWindow window(services.clock);
     services.clock.advance(qint64(TicksPerInput) * TickMs);
     return 0;
 }

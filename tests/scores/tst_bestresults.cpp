@@ -86,7 +86,7 @@ void TestBestResults::leavesTheFileUntouchedWhenTheResultDoesNotEnter()
         QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
 
-    QVERIFY(!updateBestResults(nullptr, currentScore, BestResult{QStringLiteral("Noor"), points, 0, points}));
+    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, currentScore, BestResult{QStringLiteral("Noor"), points, 0, points}));
     QCOMPARE(readBytes(scoreFile()), stored);
     QCOMPARE(QFileInfo(scoreFile()).lastModified(), longAgo);
     QVERIFY(m_application->services.dialogs.shown.isEmpty());
@@ -106,7 +106,7 @@ void TestBestResults::fiveRightAnswersFillAFreshTable()
         writeBytes(scoreFile(), ZeroRecord.repeated(5));
 
     for (int score = 1; score <= 5; ++score)
-        QVERIFY(updateBestResults(nullptr, score, BestResult{QStringLiteral("Anna"), score, 0, score}));
+        QVERIFY(updateBestResults(m_application->services.dialogs, nullptr, score, BestResult{QStringLiteral("Anna"), score, 0, score}));
 
     QCOMPARE(readBytes(scoreFile()), formatScoreFile(tableOf({{"Anna", 5}, {"Anna", 4}, {"Anna", 3}, {"Anna", 2}, {"Anna", 1}})));
     QVERIFY(!QFile::exists(scoreFile() + QStringLiteral(".bak")));
@@ -134,7 +134,7 @@ void TestBestResults::storesOddNamesAsOneField()
     QFETCH(QByteArray, firstLine);
 
     writeBytes(scoreFile(), ZeroRecord.repeated(5));
-    QVERIFY(updateBestResults(nullptr, 4, BestResult{name, 4, 1, 4}));
+    QVERIFY(updateBestResults(m_application->services.dialogs, nullptr, 4, BestResult{name, 4, 1, 4}));
 
     const QByteArray bytes = readBytes(scoreFile());
     QCOMPARE(bytes, firstLine + "\r\n 4 \r\n 1 \r\n 4 \r\n" + ZeroRecord.repeated(4));
@@ -169,7 +169,7 @@ void TestBestResults::recoversDamagedFilesAndKeepsACopy()
     QFETCH(bool, copyKept);
 
     writeBytes(scoreFile(), stored);
-    QVERIFY(updateBestResults(nullptr, 6, BestResult{QStringLiteral("N"), 6, 0, 6}));
+    QVERIFY(updateBestResults(m_application->services.dialogs, nullptr, 6, BestResult{QStringLiteral("N"), 6, 0, 6}));
 
     QCOMPARE(readBytes(scoreFile()), afterwards);
     const QString copy = scoreFile() + QStringLiteral(".bak");
@@ -217,15 +217,15 @@ void TestBestResults::warnsOncePerRunWhenResultsCannotBeSaved()
     // Tests may run as root, who may write any file, but no one can replace
     // a folder by a file.
     QVERIFY(QDir().mkdir(scoreFile()));
-    QVERIFY(!updateBestResults(nullptr, 3, BestResult{QStringLiteral("N"), 3, 0, 3}));
-    QVERIFY(!updateBestResults(nullptr, 4, BestResult{QStringLiteral("N"), 4, 0, 4}));
+    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, 3, BestResult{QStringLiteral("N"), 3, 0, 3}));
+    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, 4, BestResult{QStringLiteral("N"), 4, 0, 4}));
 
     // Another file that fails is told of too, once: the copy of a damaged table.
     QVERIFY(QDir().rmdir(scoreFile()));
     writeBytes(scoreFile(), "kapot");
     QVERIFY(QDir().mkdir(scoreFile() + QStringLiteral(".bak")));
-    QVERIFY(!updateBestResults(nullptr, 3, BestResult{QStringLiteral("N"), 3, 0, 3}));
-    QVERIFY(!updateBestResults(nullptr, 4, BestResult{QStringLiteral("N"), 4, 0, 4}));
+    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, 3, BestResult{QStringLiteral("N"), 3, 0, 3}));
+    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, 4, BestResult{QStringLiteral("N"), 4, 0, 4}));
 
     const auto &shown = m_application->services.dialogs.shown;
     QCOMPARE(shown.size(), 2);

@@ -10,7 +10,6 @@
 #include "screens/goodbyescreen.h"
 #include "screens/informationscreen.h"
 #include "screens/mainwindow.h"
-#include "screens/playername.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,9 +83,9 @@ private Q_SLOTS:
     {
         fixture = std::make_unique<WindowFixture>();
         fixture->services.random.values = {0.0}; // start line 1: the series reads 4, 7, 10, ...
-        PlayerName = QStringLiteral("Lotte");
-        music = std::make_unique<MusicPlayer>();
-        window = new MainWindow(music.get());
+        fixture->player.setNameFromAnswer(QStringLiteral("Lotte"));
+        music = std::make_unique<MusicPlayer>(fixture->audio.createMediaPlayer());
+        window = new MainWindow(fixture->services.services, fixture->player, music.get());
         // A window just as large as the design area: zoom 1, nothing moves.
         window->resize(design::DesignZoom::MaximisedArea);
         window->show();
@@ -496,6 +495,13 @@ private Q_SLOTS:
         QVERIFY(!control(*window, "fraMuziek")->isVisible());
         QVERIFY2(player.fileName.endsWith(QStringLiteral("/pipeswed.mid")), qPrintable(player.fileName));
         QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+
+        click(choose);
+        click(control(*window, "optMuziek(0)"));
+        QVERIFY2(player.fileName.endsWith(QStringLiteral("/pipeswed.mid")), "a tune starts only on O.K.");
+        click(control(*window, "cmdMuziekKeuze"));
+        QVERIFY2(player.fileName.endsWith(QStringLiteral("/duits.mid")), qPrintable(player.fileName));
+        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
     }
 
     void yesOpensTheBestResults()
@@ -542,7 +548,7 @@ private Q_SLOTS:
         fixture->writeFile(QStringLiteral("Data/vindrel.txt"), exercises);
         const AnswerLog log(platform::answerLogPath());
         QFile::remove(log.path());
-        PlayerName = QStringLiteral("Anna, \"Annie\"");
+        fixture->player.setNameFromAnswer(QStringLiteral("Anna, \"Annie\""));
         const QString groups[] = {QStringLiteral("aa"), QStringLiteral("ee"), QStringLiteral("oo")};
         const auto rightGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) - 1]; };
         const auto wrongGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) % 3]; };
@@ -573,7 +579,7 @@ private Q_SLOTS:
         const QStringList outcomeNames = {QStringLiteral("goed"), QStringLiteral("fout"), QStringLiteral("tijd om")};
         QStringList logged;
         for (const AnswerRecord &answer : log.read()) {
-            QCOMPARE(answer.name, PlayerName);
+            QCOMPARE(answer.name, fixture->player.name());
             QVERIFY(!answer.hard);
             QCOMPARE(answer.date, QDate(2026, 12, 14));
             logged << QStringLiteral("%1|%2|%3|%4|%5").arg(answer.word, answer.spellingPoint, answer.chosen,

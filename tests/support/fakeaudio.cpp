@@ -38,20 +38,4 @@ void RecordingMediaPlayer::setVolume(int hundredthsOfDecibel)
     m_log->calls.append(QStringLiteral("setVolume %1").arg(hundredthsOfDecibel));
 }
 
-FakeAudio::FakeAudio()
-    : m_savedSound(platform::services().sound)
-    , m_savedPlayerFactory(platform::services().createMediaPlayer)
-{
-    platform::services().sound = &sound;
-    platform::services().createMediaPlayer = [this]() -> std::unique_ptr<platform::MediaPlayer> {
-        return std::make_unique<RecordingMediaPlayer>(&player);
-    };
-}
-
-FakeAudio::~FakeAudio()
-{
-    platform::services().sound = m_savedSound;
-    platform::services().createMediaPlayer = m_savedPlayerFactory;
-}
-
 } // namespace testsupport

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "platform/mediaplayer.h"
-#include "platform/services.h"
 #include "platform/soundoutput.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -51,20 +49,15 @@ public:
     QList<QByteArray> played;
 };
 
-// Puts a recording sound output and recording media players in place for the
-// lifetime of the object and restores the ones that were there before.
+// A recording sound output, and recording media players that all write into
+// one log.
 class FakeAudio
 {
 public:
-    FakeAudio();
-    ~FakeAudio();
+    std::unique_ptr<platform::MediaPlayer> createMediaPlayer() { return std::make_unique<RecordingMediaPlayer>(&player); }
 
     RecordingSoundOutput sound;
     MediaPlayerLog player;
-
-private:
-    platform::SoundOutput *m_savedSound;
-    std::function<std::unique_ptr<platform::MediaPlayer>()> m_savedPlayerFactory;
 };
 
 } // namespace testsupport
