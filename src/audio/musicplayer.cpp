@@ -25,7 +25,7 @@ MusicPlayer::MusicPlayer(std::unique_ptr<platform::MediaPlayer> player, QObject 
 
 MusicPlayer::~MusicPlayer()
 {
-    if (m_player->playState() == platform::MediaPlayer::Playing)
+    if (m_player->playState() == platform::MediaPlayer::PlayState::Playing)
         m_player->stop();
 }
 
@@ -37,11 +37,11 @@ void MusicPlayer::startDefaultTune()
 
 void MusicPlayer::toggleMusic()
 {
-    if (m_player->playState() == platform::MediaPlayer::Playing) {
+    if (m_player->playState() == platform::MediaPlayer::PlayState::Playing) {
         m_player->stop();
         return;
     }
-    if (m_player->playState() == platform::MediaPlayer::Stopped)
+    if (m_player->playState() == platform::MediaPlayer::PlayState::Stopped)
         m_player->play();
 }
 

@@ -57,10 +57,10 @@ private Q_SLOTS:
         // The first toggle stops the tune, the second plays it again.
         QTest::newRow("tune plays") << true
                                     << settings + QStringList{setStartUpTune, QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("play")}
-                                    << int(MediaPlayer::Playing);
+                                    << int(MediaPlayer::PlayState::Playing);
         // Neither playing nor stopped: both toggles leave the player alone.
         QTest::newRow("tune cannot open") << false << settings + QStringList{setStartUpTune, QStringLiteral("play")}
-                                          << int(MediaPlayer::Closed);
+                                          << int(MediaPlayer::PlayState::Closed);
     }
     void loadingStartsTheStartUpTune()
     {
@@ -72,7 +72,7 @@ private Q_SLOTS:
         MusicPlayer music(m_audio->createMediaPlayer());
 
         QCOMPARE(m_audio->player.calls, calls);
-        QCOMPARE(m_audio->player.state, state);
+        QCOMPARE(int(m_audio->player.state), state);
         QCOMPARE(music.tuneNumber(), 7);
     }
 
@@ -87,7 +87,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_audio->player.calls, (QStringList{QStringLiteral("setFileName ") + tunePath(QStringLiteral("cooleys.mid")),
                                                      QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("play")}));
-        QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
+        QCOMPARE(int(m_audio->player.state), int(MediaPlayer::PlayState::Playing));
     }
 
     void toggleMusic_data()
@@ -95,11 +95,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("stateBefore");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("stateAfter");
-        QTest::newRow("playing stops") << int(MediaPlayer::Playing) << QStringList{QStringLiteral("stop")} << int(MediaPlayer::Stopped);
+        QTest::newRow("playing stops") << int(MediaPlayer::PlayState::Playing) << QStringList{QStringLiteral("stop")} << int(MediaPlayer::PlayState::Stopped);
         // Also the state after the twentieth repetition has ended.
-        QTest::newRow("stopped plays") << int(MediaPlayer::Stopped) << QStringList{QStringLiteral("play")} << int(MediaPlayer::Playing);
+        QTest::newRow("stopped plays") << int(MediaPlayer::PlayState::Stopped) << QStringList{QStringLiteral("play")} << int(MediaPlayer::PlayState::Playing);
         QTest::newRow("paused does nothing") << 1 << QStringList{} << 1;
-        QTest::newRow("closed does nothing") << int(MediaPlayer::Closed) << QStringList{} << int(MediaPlayer::Closed);
+        QTest::newRow("closed does nothing") << int(MediaPlayer::PlayState::Closed) << QStringList{} << int(MediaPlayer::PlayState::Closed);
     }
     void toggleMusic()
     {
@@ -108,12 +108,12 @@ private Q_SLOTS:
         QFETCH(int, stateAfter);
         MusicPlayer music(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
-        m_audio->player.state = stateBefore;
+        m_audio->player.state = MediaPlayer::PlayState(stateBefore);
 
         music.toggleMusic();
 
         QCOMPARE(m_audio->player.calls, calls);
-        QCOMPARE(m_audio->player.state, stateAfter);
+        QCOMPARE(int(m_audio->player.state), stateAfter);
     }
 
     void playChosenTune_data()
@@ -134,7 +134,7 @@ private Q_SLOTS:
         music.playChosenTune();
 
         QCOMPARE(m_audio->player.calls, playOf(file));
-        QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
+        QCOMPARE(int(m_audio->player.state), int(MediaPlayer::PlayState::Playing));
     }
 
     void playChosenTuneOutsideTheTableKeepsTheFile_data()
@@ -155,15 +155,15 @@ private Q_SLOTS:
 
         QCOMPARE(m_audio->player.calls, (QStringList{QStringLiteral("stop"), QStringLiteral("setRepeatCount 20"), QStringLiteral("play")}));
         QCOMPARE(m_audio->player.fileName, tunePath(QStringLiteral("cooleys.mid")));
-        QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
+        QCOMPARE(int(m_audio->player.state), int(MediaPlayer::PlayState::Playing));
     }
 
     void closingStopsOnlyAPlayingTune_data()
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("playing") << int(MediaPlayer::Playing) << QStringList{QStringLiteral("stop")};
-        QTest::newRow("stopped") << int(MediaPlayer::Stopped) << QStringList{};
+        QTest::newRow("playing") << int(MediaPlayer::PlayState::Playing) << QStringList{QStringLiteral("stop")};
+        QTest::newRow("stopped") << int(MediaPlayer::PlayState::Stopped) << QStringList{};
     }
     void closingStopsOnlyAPlayingTune()
     {
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QFETCH(QStringList, calls);
         auto music = std::make_unique<MusicPlayer>(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
-        m_audio->player.state = state;
+        m_audio->player.state = MediaPlayer::PlayState(state);
 
         music.reset();
 

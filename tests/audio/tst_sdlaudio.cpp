@@ -217,10 +217,10 @@ private Q_SLOTS:
             player.setRepeatCount(20);
             player.setFileName(cooleys);
             player.play();
-            const int state = player.playState();
+            const MediaPlayer::PlayState state = player.playState();
             QThread::msleep(900);
             player.stop();
-            if (state != MediaPlayer::Playing || player.playState() != MediaPlayer::Stopped)
+            if (state != MediaPlayer::PlayState::Playing || player.playState() != MediaPlayer::PlayState::Stopped)
                 return -1.0;
             const DiskOutput output = recorded();
             const qsizetype first = output.firstLoudFrame();
@@ -261,14 +261,14 @@ private Q_SLOTS:
         player.play();
         QElapsedTimer elapsed;
         elapsed.start();
-        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+        QCOMPARE(int(player.playState()), int(MediaPlayer::PlayState::Playing));
         // The player reads as playing a little after the last note, while
         // the synthesiser lets the tune ring out.
-        while (player.playState() == MediaPlayer::Playing && elapsed.elapsed() < 10000)
+        while (player.playState() == MediaPlayer::PlayState::Playing && elapsed.elapsed() < 10000)
             QThread::msleep(10);
         const double playedFor = elapsed.elapsed() / 1000.0;
 
-        QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+        QCOMPARE(int(player.playState()), int(MediaPlayer::PlayState::Stopped));
         QVERIFY2(playedFor > 2 * TuneSeconds - 0.2, qPrintable(QString::number(playedFor)));
         const QList<qsizetype> notes = recorded().onsets(Rest / 2);
         QCOMPARE(notes.size(), 2);

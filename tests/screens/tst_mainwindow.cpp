@@ -480,11 +480,11 @@ private Q_SLOTS:
     void musicIcons()
     {
         const testsupport::MediaPlayerLog &player = fixture->audio.player;
-        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Playing));
         click(control(*window, "imgMuziek"));
-        QCOMPARE(player.state, int(platform::MediaPlayer::Stopped));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Stopped));
         click(control(*window, "imgMuziek"));
-        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Playing));
 
         QWidget *choose = control(*window, "imgMuziek2");
         click(choose);
@@ -494,14 +494,14 @@ private Q_SLOTS:
         QVERIFY(choose->isEnabled());
         QVERIFY(!control(*window, "fraMuziek")->isVisible());
         QVERIFY2(player.fileName.endsWith(QStringLiteral("/pipeswed.mid")), qPrintable(player.fileName));
-        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Playing));
 
         click(choose);
         click(control(*window, "optMuziek(0)"));
         QVERIFY2(player.fileName.endsWith(QStringLiteral("/pipeswed.mid")), "a tune starts only on O.K.");
         click(control(*window, "cmdMuziekKeuze"));
         QVERIFY2(player.fileName.endsWith(QStringLiteral("/duits.mid")), qPrintable(player.fileName));
-        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Playing));
     }
 
     void yesOpensTheBestResults()

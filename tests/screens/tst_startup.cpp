@@ -185,11 +185,11 @@ private Q_SLOTS:
         newSplash()->show();
         fixture->services.clock.advance(3000);
         QCOMPARE(musicOwner->findChildren<MusicPlayer *>().size(), 1);
-        QCOMPARE(fixture->audio.player.state, int(platform::MediaPlayer::Playing));
+        QCOMPARE(int(fixture->audio.player.state), int(platform::MediaPlayer::PlayState::Playing));
 
         musicOwner.reset();
 
-        QCOMPARE(fixture->audio.player.state, int(platform::MediaPlayer::Stopped));
+        QCOMPARE(int(fixture->audio.player.state), int(platform::MediaPlayer::PlayState::Stopped));
     }
 };
 

@@ -19,7 +19,7 @@ struct MediaPlayerLog
     QStringList calls;
     // What playState answers. Setting a file opens it (Stopped), play and stop
     // move between Stopped and Playing; a test may put any other state here.
-    int state = platform::MediaPlayer::Closed;
+    platform::MediaPlayer::PlayState state = platform::MediaPlayer::PlayState::Closed;
     QString fileName;
     // False: every file is missing or unplayable and the player stays Closed.
     bool filesOpen = true;
@@ -32,7 +32,7 @@ public:
 
     void setFileName(const QString &path) override;
     void setRepeatCount(int count) override;
-    int playState() const override { return m_log->state; }
+    PlayState playState() const override { return m_log->state; }
     void play() override;
     void stop() override;
     void setVolume(int hundredthsOfDecibel) override;
