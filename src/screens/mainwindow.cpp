@@ -1,31 +1,25 @@
 #include "screens/mainwindow.h"
 
-#include "audio/musicplayer.h"
-#include "audio/soundeffects.h"
 #include "audio/musicpanel.h"
+#include "audio/musicplayer.h"
 #include "exercise/exerciselayout.h"
 #include "exercise/settingspanel.h"
 #include "help/helpwindow.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/picture.h"
-#include "platform/random.h"
-#include "platform/services.h"
-#include "platform/twips.h"
-#include "scores/bestresults.h"
-#include "scores/bestresultsscreen.h"
 #include "platform/designwidgets.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/picture.h"
+#include "platform/twips.h"
+#include "scores/bestresultsscreen.h"
 #include "screens/goodbyescreen.h"
 #include "screens/informationscreen.h"
-#include "screens/playername.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-
-#include <cstdio>
 
 using platform::twips;
 using platform::twipsRect;
@@ -40,13 +34,11 @@ const QColor OvalFills[3] = {QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xFF, 0xC0),
 const QColor FrameLineColour(0xFF, 0xFF, 0xFF);
 
 constexpr int TitleIntervalMs = 600;
-constexpr int CountdownIntervalMs = 1000;
 
 const QString DesignCaption = QStringLiteral("  VINDREL");
 const QString InstructionText = QStringLiteral("Welke letter(s) ontbreken er ?");
 const QString Instruction2Text = QStringLiteral("Klik op de knop met die letter(s).");
-const QString SeriesEndTitle = QStringLiteral("EINDE VAN DE OEFENING.");
-const QString ExerciseProblemTitle = QStringLiteral("Probleem met de oefeningen");
+const QString BigPicturePath = QStringLiteral("\\Beeld\\vindrel.gif");
 
 // The visible design area, framed by two lines on the right and at the bottom.
 constexpr int DesignRight = 12000;
@@ -72,17 +64,23 @@ const MenuIcon MenuIcons[] = {
     {"imgSluiten", 4800, "AFSLUITEN", ":/pictures/sluiten.svg"},
 };
 
-QString seriesEndMessage(const QString &lengthText)
+// Input the window drops while it is delivered.
+class InputDropped : public QObject
 {
-    return QStringLiteral("Alle ") + lengthText + QStringLiteral(" zinnen werden geprobeerd.\r\n")
-        + QStringLiteral("Voor een nieuwe reeks klik je op 'Starten'.\r\n\r\n") + QStringLiteral("Wil je de scores zien ?");
-}
+public:
+    InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->isInputEvent(); }
+};
 
 } // namespace
 
-MainWindow::MainWindow(MusicPlayer *music, QWidget *parent)
+MainWindow::MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_services(services)
     , m_music(music)
+    , m_controller(new SeriesController(services, player, this))
     , m_marquee(DesignCaption)
 {
     setObjectName(QStringLiteral("frmVindrel"));
@@ -94,16 +92,13 @@ MainWindow::MainWindow(MusicPlayer *music, QWidget *parent)
 
     createControls();
     connectControls();
+    connectController();
     design::ZoomedLayout::fillWindow(this);
 
-    m_titleTimer = platform::services().clock->createTimer(this);
+    m_titleTimer = m_services.clock->createTimer(this);
     m_titleTimer->setObjectName(QStringLiteral("tmrTitel"));
     m_titleTimer->setInterval(TitleIntervalMs);
     connect(m_titleTimer, &platform::Timer::timeout, this, &MainWindow::marqueeStep);
-    m_countdownTimer = platform::services().clock->createTimer(this);
-    m_countdownTimer->setObjectName(QStringLiteral("tmrTijd"));
-    m_countdownTimer->setInterval(CountdownIntervalMs);
-    connect(m_countdownTimer, &platform::Timer::timeout, this, &MainWindow::countdownStep);
 
     loadWindow();
     m_titleTimer->start();
@@ -198,18 +193,18 @@ void MainWindow::createControls()
     m_sadFace->setSvg(QStringLiteral(":/pictures/fout.svg"));
     m_sadFace->hide();
 
-    m_settings = new SettingsPanel(this);
+    m_settings = new SettingsPanel(m_controller->settings(), this);
     m_musicPanel = new MusicPanel(m_music, this);
     m_musicPanel->raise();
 }
 
 void MainWindow::connectControls()
 {
-    connect(m_start, &QPushButton::clicked, this, &MainWindow::startSeries);
-    connect(m_check, &QPushButton::clicked, this, &MainWindow::checkAnswer);
-    connect(m_next, &QPushButton::clicked, this, &MainWindow::nextExercise);
+    connect(m_start, &QPushButton::clicked, m_controller, &SeriesController::start);
+    connect(m_check, &QPushButton::clicked, m_controller, &SeriesController::check);
+    connect(m_next, &QPushButton::clicked, m_controller, &SeriesController::next);
     for (int i = 0; i < 3; ++i)
-        connect(m_choices[i], &design::Label::clicked, this, [this, i] { chooseGroup(i + 1); });
+        connect(m_choices[i], &design::Label::clicked, m_controller, [this, i] { m_controller->choose(i + 1); });
 
     connect(m_infoIcon, &design::Picture::clicked, this, &MainWindow::openInformation);
     connect(m_scoresIcon, &design::Picture::clicked, this, &MainWindow::openScores);
@@ -223,17 +218,32 @@ void MainWindow::connectControls()
     connect(m_musicChoiceIcon, &design::Picture::clicked, this, &MainWindow::openMusicPanel);
     connect(m_musicPanel, &MusicPanel::closed, this, [this] { m_musicChoiceIcon->setEnabled(true); });
 
-    connect(m_settings, &SettingsPanel::lengthChosen, this, [this](const QString &lengthText) { m_series.setLengthText(lengthText); });
-    connect(m_settings, &SettingsPanel::soundChosen, this, [this](bool on) { m_soundOn = on ? 1 : 0; });
+    connect(m_settings, &SettingsPanel::lengthChosen, m_controller, &SeriesController::setLength);
+    connect(m_settings, &SettingsPanel::soundChosen, m_controller, &SeriesController::setSoundOn);
+    connect(m_settings, &SettingsPanel::difficultyChosen, m_controller, &SeriesController::setDifficulty);
     connect(m_settings, &SettingsPanel::countdownChosen, this, [this](bool on) {
         // Only the line is shown or hidden: a running countdown runs on, unseen.
         m_timeBefore->setVisible(on);
         m_seconds->setVisible(on);
         m_timeAfter->setVisible(on);
-        if (on)
-            restartCountdown();
+        m_controller->setCountdownOn(on);
     });
     connect(m_settings, &SettingsPanel::closed, this, &MainWindow::loadWindow);
+}
+
+void MainWindow::connectController()
+{
+    connect(m_controller, &SeriesController::seriesReset, this, &MainWindow::showWaiting);
+    connect(m_controller, &SeriesController::exerciseReady, this, &MainWindow::showExercise);
+    connect(m_controller, &SeriesController::choiceChanged, this, &MainWindow::showChoice);
+    connect(m_controller, &SeriesController::answered, this, &MainWindow::showAnswer);
+    connect(m_controller, &SeriesController::answerSoundOver, this, &MainWindow::showAnswerFeedback);
+    connect(m_controller, &SeriesController::nextAllowed, this, [this] { setNextVisible(true); });
+    connect(m_controller, &SeriesController::tallyChanged, this, &MainWindow::showTally);
+    connect(m_controller, &SeriesController::countdownChanged, this, &MainWindow::showCountdown);
+    connect(m_controller, &SeriesController::seriesEnded, this, &MainWindow::askAboutTheBestResults);
+    connect(m_controller, &SeriesController::bestResultsWanted, this, &MainWindow::openScores);
+    connect(m_controller, &SeriesController::problem, this, &MainWindow::showProblem);
 }
 
 MainWindow::State MainWindow::state() const
@@ -245,228 +255,101 @@ MainWindow::State MainWindow::state() const
     return State::Answered;
 }
 
-QList<HelpWindow *> MainWindow::helpWindows() const
-{
-    QList<HelpWindow *> open;
-    for (const QPointer<HelpWindow> &window : m_helpWindows) {
-        if (window)
-            open.append(window);
-    }
-    return open;
-}
-
+// The window's load procedure: also run, in full, when the settings close.
 void MainWindow::loadWindow()
 {
     m_marquee.reset();
-    m_bigPicture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Beeld\\vindrel.gif"))));
-    m_countdownTimer->stop();
-    m_start->setEnabled(true);
-    m_start->show();
-    m_series.setLengthText(m_settings->lengthText());
-    m_soundOn = m_settings->soundOn() ? 1 : 0;
-    m_rightSound = SoundEffects::loadSound(QStringLiteral("goed.wav"));
-    m_wrongSound = SoundEffects::loadSound(QStringLiteral("fout.wav"));
-    resetSeries();
+    m_bigPicture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), BigPicturePath)));
+    m_controller->load();
 }
 
-void MainWindow::resetSeries()
+void MainWindow::showWaiting()
 {
-    m_series.reset();
-    showScore();
-    showCounts();
-    m_answered->setCaption(QStringLiteral("0"));
-    restartCountdown();
-
     setExerciseVisible(false);
-    m_wholeWord->hide();
-    m_answerCaption->hide();
-    m_face->hide();
+    setAnswerVisible(false);
     setChoicesVisible(false);
-    m_check->setEnabled(false);
-    m_check->hide();
-    m_next->setEnabled(false);
-    m_next->hide();
+    setCheckVisible(false);
+    setNextVisible(false);
+    resetChoiceHighlight();
+    m_start->setEnabled(true);
+    m_start->show();
+}
+
+void MainWindow::showExercise(const QString &picturePath, const QString &gappedWord, const QStringList &choices)
+{
+    const QPixmap pixmap = platform::loadPicture(picturePath);
+    if (pixmap.isNull())
+        qCWarning(lcVindrel) << "picture" << picturePath << "is missing or unreadable";
+    m_exercisePicture->setPixmap(pixmap);
+    m_gappedWord->setCaption(gappedWord);
+    for (int i = 0; i < 3; ++i)
+        m_choices[i]->setCaption(choices.value(i));
+    m_start->setEnabled(false);
+    m_start->hide();
+    setNextVisible(false);
+    setAnswerVisible(false);
+    setCheckVisible(true);
+    setExerciseVisible(true);
+    setChoicesVisible(true);
     resetChoiceHighlight();
 }
 
-void MainWindow::resetChoiceHighlight()
-{
-    for (design::Label *choice : m_choices) {
-        design::setTextColour(choice, DarkRed);
-        choice->setFont(design::arial(exerciselayout::ChoiceNormalPoints));
-    }
-}
-
-void MainWindow::startSeries()
-{
-    platform::RandomSource &random = *platform::services().random;
-    random.reseedFromClock();
-    const double draw = random.nextUniform();
-    const auto difficulty = m_settings->hard() ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy;
-    m_exerciseFile.start(ExerciseFile::pathFor(difficulty, platform::currentFolder()), draw);
-    m_series.clearChoice();
-    if (!loadExercise(m_exerciseFile.loadNext()))
-        return;
-
-    m_start->setEnabled(false);
-    m_start->hide();
-    m_check->show();
-    m_check->setEnabled(true);
-    setExerciseVisible(true);
-    setChoicesVisible(true);
-    if (m_settings->countdownOn()) {
-        m_countdownTimer->start();
-        restartCountdown();
-    }
-}
-
-bool MainWindow::loadExercise(const ExerciseFile::Loaded &loaded)
-{
-    if (!loaded.problem.isEmpty())
-        platform::services().dialogs->warn(messageParent(), ExerciseProblemTitle, loaded.problem);
-    if (!loaded.exercise)
-        return false;
-    const ExerciseLine &exercise = *loaded.exercise;
-    const QString picture = platform::localPath(platform::applicationFolder(), exercise.picturePath);
-    const QPixmap pixmap = platform::loadPicture(picture);
-    if (pixmap.isNull())
-        std::fprintf(stderr, "vindrel: picture %s is missing or unreadable\n", qPrintable(picture));
-    m_exercisePicture->setPixmap(pixmap);
-    m_series.setExercise(exercise.word, exercise.rightChoice);
-    m_answerLog.exerciseShown(exercise, m_settings->hard());
-    m_gappedWord->setCaption(exercise.gappedWord);
-    for (int i = 0; i < 3; ++i)
-        m_choices[i]->setCaption(exercise.choices[i]);
-    m_next->hide();
-    m_next->setEnabled(false);
-    return true;
-}
-
-void MainWindow::chooseGroup(int group)
+void MainWindow::showChoice(int group)
 {
     resetChoiceHighlight();
     design::Label *chosen = m_choices[group - 1];
     design::setTextColour(chosen, DarkBlue);
     chosen->setFont(design::arial(exerciselayout::ChoiceChosenPoints));
-    m_series.choose(group);
 }
 
-void MainWindow::checkAnswer()
+void MainWindow::showAnswer(bool right, const QString &word)
 {
-    m_countdownTimer->stop();
     setChoicesVisible(false);
-    m_check->hide();
-    m_check->setEnabled(false);
-
-    const bool right = m_series.judge();
-    m_answerLog.answerJudged(PlayerName, m_series.choice(), m_series.secondsLeft() <= 0, right);
-    showCounts();
-    showScore();
+    setCheckVisible(false);
     m_face->copyFrom(right ? *m_happyFace : *m_sadFace);
-    if (m_soundOn == 1)
-        SoundEffects::playWave(right ? m_rightSound : m_wrongSound);
-
-    m_wholeWord->setCaption(m_series.word());
-    m_face->show();
-    m_answerCaption->show();
-    m_wholeWord->show();
-
-    recordBestResult();
-
-    const bool seriesEnded = m_series.countAnswered();
-    m_answered->setCaption(QString::number(m_series.answeredCount()));
-    if (!seriesEnded) {
-        m_next->setEnabled(true);
-        m_next->show();
-        return;
-    }
-
-    m_series.addBonus(m_settings->hard());
-    m_scoreWithBonus->setCaption(QString::number(m_series.score()));
-    const bool wantsScores = platform::services().dialogs->askYesNo(messageParent(), SeriesEndTitle,
-                                                                    seriesEndMessage(m_series.lengthText()));
-    if (wantsScores) {
-        recordBestResult();
-        openScores();
-    }
-    resetSeries();
-    m_start->setEnabled(true);
-    m_start->show();
+    m_wholeWord->setCaption(word);
 }
 
-void MainWindow::recordBestResult()
+void MainWindow::showAnswerFeedback()
 {
-    const BestResult result{PlayerName, m_series.rightCount(), m_series.wrongCount(), m_series.score()};
-    updateBestResults(messageParent(), m_series.scoreWithoutBonus(), result);
+    setAnswerVisible(true);
+    // The sound plays synchronously: what the child pressed or clicked
+    // meanwhile waits in the queue and would act on the answer just shown (a
+    // second Enter would press "Volgende" before the child saw the answer).
+    // It is delivered now, and dropped. Event timestamps cannot serve: the
+    // window system stamps them on its own clock.
+    const InputDropped dropped;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
 }
 
-void MainWindow::nextExercise()
+void MainWindow::showTally(const SeriesController::Tally &tally)
 {
-    m_next->setEnabled(false);
-    m_next->hide();
-    m_check->show();
-    m_check->setEnabled(true);
-    setChoicesVisible(true);
-    m_series.clearChoice();
-    m_face->hide();
-    m_answerCaption->hide();
-    m_wholeWord->hide();
-    if (!loadExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
-        backToWaiting();
-        return;
-    }
-    if (m_settings->countdownOn()) {
-        m_countdownTimer->start();
-        restartCountdown();
-    }
-    resetChoiceHighlight();
+    m_rightCount->setCaption(QString::number(tally.right));
+    m_rightCaption->setCaption(tally.rightCaption);
+    m_wrongCount->setCaption(QString::number(tally.wrong));
+    m_wrongCaption->setCaption(tally.wrongCaption);
+    m_score->setCaption(QString::number(tally.score));
+    m_scoreWithBonus->setCaption(QString::number(tally.scoreWithBonus));
+    m_answered->setCaption(QString::number(tally.answered));
 }
 
-void MainWindow::backToWaiting()
+void MainWindow::showCountdown(int secondsLeft, const QString &caption)
 {
-    m_countdownTimer->stop();
-    resetSeries();
-    m_start->setEnabled(true);
-    m_start->show();
+    m_seconds->setCaption(QString::number(secondsLeft));
+    m_timeAfter->setCaption(caption);
 }
 
-void MainWindow::countdownStep()
+void MainWindow::askAboutTheBestResults(const QString &title, const QString &question)
 {
-    const bool timeUp = m_series.countdownStep();
-    m_seconds->setCaption(QString::number(m_series.secondsLeft()));
-    m_timeAfter->setCaption(m_series.secondsCaption());
-    if (timeUp) {
-        m_countdownTimer->stop();
-        m_series.clearChoice();
-        checkAnswer();
-    }
+    // The question may come from the countdown's timer event: it is asked
+    // without waiting, and the answer comes back while the window lives.
+    m_services.dialogs->openYesNo(messageParent(), title, question, m_controller,
+                                  [this](bool yes) { m_controller->closeSeries(yes); });
 }
 
-void MainWindow::marqueeStep()
+void MainWindow::showProblem(const QString &title, const QString &text)
 {
-    m_marquee.tick();
-    setWindowTitle(m_marquee.titleForWindowManager());
-}
-
-void MainWindow::showCounts()
-{
-    m_rightCount->setCaption(QString::number(m_series.rightCount()));
-    m_rightCaption->setCaption(m_series.rightCaption());
-    m_wrongCount->setCaption(QString::number(m_series.wrongCount()));
-    m_wrongCaption->setCaption(m_series.wrongCaption());
-}
-
-void MainWindow::showScore()
-{
-    m_score->setCaption(QString::number(m_series.scoreWithoutBonus()));
-    m_scoreWithBonus->setCaption(QString::number(m_series.score()));
-}
-
-void MainWindow::restartCountdown()
-{
-    m_series.restartCountdown();
-    m_seconds->setCaption(QString::number(m_series.secondsLeft()));
-    m_timeAfter->setCaption(m_series.secondsCaption());
+    m_services.dialogs->warn(messageParent(), title, text);
 }
 
 void MainWindow::setExerciseVisible(bool visible)
@@ -485,6 +368,39 @@ void MainWindow::setChoicesVisible(bool visible)
     }
 }
 
+void MainWindow::setCheckVisible(bool visible)
+{
+    m_check->setEnabled(visible);
+    m_check->setVisible(visible);
+}
+
+void MainWindow::setNextVisible(bool visible)
+{
+    m_next->setEnabled(visible);
+    m_next->setVisible(visible);
+}
+
+void MainWindow::setAnswerVisible(bool visible)
+{
+    m_face->setVisible(visible);
+    m_answerCaption->setVisible(visible);
+    m_wholeWord->setVisible(visible);
+}
+
+void MainWindow::resetChoiceHighlight()
+{
+    for (design::Label *choice : m_choices) {
+        design::setTextColour(choice, DarkRed);
+        choice->setFont(design::arial(exerciselayout::ChoiceNormalPoints));
+    }
+}
+
+void MainWindow::marqueeStep()
+{
+    m_marquee.tick();
+    setWindowTitle(m_marquee.titleForWindowManager());
+}
+
 void MainWindow::openInformation()
 {
     auto *information = new InformationScreen(this);
@@ -494,8 +410,15 @@ void MainWindow::openInformation()
 
 void MainWindow::openScores()
 {
-    auto *scores = new BestResultsScreen(this);
-    scores->showMaximized();
+    // One best-results screen at a time: the end of a series that the
+    // countdown brought while it was open brings it forward.
+    if (m_scores) {
+        m_scores->raise();
+        m_scores->activateWindow();
+        return;
+    }
+    m_scores = new BestResultsScreen(this);
+    m_scores->showMaximized();
     hide();
 }
 
@@ -504,6 +427,7 @@ void MainWindow::openHelp()
     auto *help = new HelpWindow(this);
     help->show();
     m_helpWindows.append(help);
+    connect(help, &QObject::destroyed, this, [this, help] { m_helpWindows.removeOne(help); });
 }
 
 void MainWindow::openMusicPanel()
@@ -521,7 +445,7 @@ void MainWindow::leaveProgram()
     goodbye->showMaximized();
     for (HelpWindow *help : helpWindows())
         help->close();
-    m_countdownTimer->stop();
+    m_controller->stop();
     close();
 }
 
@@ -535,14 +459,14 @@ QWidget *MainWindow::messageParent()
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    const bool choosing = m_check->isVisible() && m_check->isEnabled();
+    const bool choosing = m_controller->state() == SeriesController::State::Choosing;
     switch (event->key()) {
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
         // A held key does no more than one press.
         if (choosing && !event->isAutoRepeat())
-            chooseGroup(event->key() - Qt::Key_0);
+            m_controller->choose(event->key() - Qt::Key_0);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -553,7 +477,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
             return;
         if (m_next->isVisible() && m_next->isEnabled())
             m_next->click();
-        else if (choosing && !m_series.choice().isEmpty())
+        else if (choosing && !m_controller->series().choice().isEmpty())
             m_check->click();
         return;
     default:

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "exercise/exercisefile.h"
-#include "exercise/series.h"
-#include "scores/answerrecorder.h"
+#include "exercise/seriescontroller.h"
 #include "screens/marquee.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+class BestResultsScreen;
 class HelpWindow;
 class MusicPlayer;
 class MusicPanel;
+class Player;
 class SettingsPanel;
 
 namespace design {
@@ -27,21 +26,22 @@ class Timer;
 
 // The main window: the exercise, the scores, the settings and music panels,
 // the menu bar and the title marquee. It exists once, from the start-up step
-// until the player leaves.
+// until the player leaves. The series itself runs in its SeriesController;
+// the window passes the child's clicks and keys on and shows what the
+// controller says.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainWindow(MusicPlayer *music, QWidget *parent = nullptr);
+    MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent = nullptr);
 
+    // What the window shows.
     enum class State { Waiting, Choosing, Answered };
     State state() const;
 
-    const Series &series() const { return m_series; }
-    const ExerciseFile &exerciseFile() const { return m_exerciseFile; }
     QString titleText() const { return m_marquee.text(); }
-    int soundOn() const { return m_soundOn; }
-    QList<HelpWindow *> helpWindows() const;
+    // The help windows open now.
+    QList<HelpWindow *> helpWindows() const { return m_helpWindows; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -51,29 +51,25 @@ protected:
 private:
     void createControls();
     void connectControls();
+    void connectController();
 
-    // The window's load procedure: also run, in full, when the settings close.
     void loadWindow();
-    void resetSeries();
-    void resetChoiceHighlight();
-    // Shows the exercise read, or says what is wrong with the file; false
-    // when there is no exercise to show.
-    bool loadExercise(const ExerciseFile::Loaded &loaded);
-    void checkAnswer();
-    void recordBestResult();
-
-    void startSeries();
-    void chooseGroup(int group);
-    void nextExercise();
-    void countdownStep();
-    void marqueeStep();
-    void backToWaiting();
-
-    void showCounts();
-    void showScore();
-    void restartCountdown();
+    void showWaiting();
+    void showExercise(const QString &picturePath, const QString &gappedWord, const QStringList &choices);
+    void showChoice(int group);
+    void showAnswer(bool right, const QString &word);
+    void showAnswerFeedback();
+    void showTally(const SeriesController::Tally &tally);
+    void showCountdown(int secondsLeft, const QString &caption);
+    void askAboutTheBestResults(const QString &title, const QString &question);
+    void showProblem(const QString &title, const QString &text);
     void setExerciseVisible(bool visible);
     void setChoicesVisible(bool visible);
+    void setCheckVisible(bool visible);
+    void setNextVisible(bool visible);
+    void setAnswerVisible(bool visible);
+    void resetChoiceHighlight();
+    void marqueeStep();
 
     void openInformation();
     void openScores();
@@ -83,19 +79,15 @@ private:
 
     QWidget *messageParent();
 
+    platform::Services m_services;
     MusicPlayer *m_music;
-    Series m_series;
-    ExerciseFile m_exerciseFile;
+    SeriesController *m_controller;
     Marquee m_marquee;
-    int m_soundOn = 1;
-    QByteArray m_rightSound;
-    QByteArray m_wrongSound;
     bool m_leaving = false;
-    QList<QPointer<HelpWindow>> m_helpWindows;
-    AnswerRecorder m_answerLog;
+    QList<HelpWindow *> m_helpWindows;
+    QPointer<BestResultsScreen> m_scores;
 
     platform::Timer *m_titleTimer = nullptr;
-    platform::Timer *m_countdownTimer = nullptr;
 
     design::Label *m_instruction = nullptr;
     design::Label *m_instruction2 = nullptr;
