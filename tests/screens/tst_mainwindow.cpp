@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -847,17 +848,16 @@ private Q_SLOTS:
         for (int i = 0; i < 9; ++i)
             answer(true);
         // A question that waited inside the timer event would be found open
-        // by this watchdog, which closes it.
+        // by this watchdog, which sends it away.
         bool heldUp = false;
         QTimer watchdog;
-        watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, this, [&heldUp] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                 heldUp = true;
-                modal->close();
+                modal->reject();
             }
         });
-        watchdog.start(0);
+        watchdog.start(10);
         fixture->services.clock.advance(10000);
         watchdog.stop();
         QVERIFY2(!heldUp, "the question held up the countdown");
