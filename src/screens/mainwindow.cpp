@@ -2,7 +2,6 @@
 
 #include "audio/musicpanel.h"
 #include "audio/musicplayer.h"
-#include "exercise/exerciselayout.h"
 #include "exercise/settingspanel.h"
 #include "help/helpwindow.h"
 #include "platform/apppaths.h"
@@ -11,10 +10,10 @@
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/picture.h"
-#include "platform/twips.h"
 #include "scores/bestresultsscreen.h"
 #include "screens/goodbyescreen.h"
 #include "screens/informationscreen.h"
+#include "screens/mainwindowdesign.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,47 +21,10 @@
 #include <QPainter>
 
 using platform::twips;
-using platform::twipsRect;
 
 namespace {
 
-using namespace design::colours;
-
-const QColor Yellow(0xFF, 0xFF, 0x00);
-const QColor OvalFills[3] = {QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xFF, 0xC0), QColor(0xFF, 0xE0, 0xC0)};
-// The frame lines take the window system's title-bar text colour: white in the standard scheme.
-const QColor FrameLineColour(0xFF, 0xFF, 0xFF);
-
-constexpr int TitleIntervalMs = 600;
-
-const QString DesignCaption = QStringLiteral("  VINDREL");
-const QString InstructionText = QStringLiteral("Welke letter(s) ontbreken er ?");
-const QString Instruction2Text = QStringLiteral("Klik op de knop met die letter(s).");
-const QString BigPicturePath = QStringLiteral("\\Beeld\\vindrel.gif");
-
-// The visible design area, framed by two lines on the right and at the bottom.
-constexpr int DesignRight = 12000;
-constexpr int DesignBottom = 8400;
-
-struct MenuIcon
-{
-    const char *name;
-    int left;
-    const char *toolTip;
-    const char *picture;
-};
-
-constexpr int MenuIconTop = 7560;
-constexpr int MenuIconSize = 630;
-const MenuIcon MenuIcons[] = {
-    {"imgInfo", 480, "Over MELBRIX", ":/pictures/info.svg"},
-    {"imgMuziek", 1200, "MUZIEK : aan / uit", ":/pictures/muziek.svg"},
-    {"imgMuziek2", 1920, "ACHTERGRONDMUZIEK : maak je keuze", ":/pictures/muziek2.svg"},
-    {"imgHelp", 2640, "HELP : Uitleg", ":/pictures/help.svg"},
-    {"imgScores", 3360, "Het PUNTENBORD tonen", ":/pictures/scores.svg"},
-    {"imgInstellen", 4080, "INSTELLINGEN", ":/pictures/instellen.svg"},
-    {"imgSluiten", 4800, "AFSLUITEN", ":/pictures/sluiten.svg"},
-};
+using namespace mainwindowdesign;
 
 // Input the window drops while it is delivered.
 class InputDropped : public QObject
@@ -81,14 +43,14 @@ MainWindow::MainWindow(const platform::Services &services, Player &player, Music
     , m_services(services)
     , m_music(music)
     , m_controller(new SeriesController(services, player, this))
-    , m_marquee(DesignCaption)
+    , m_marquee(Caption)
 {
     setObjectName(QStringLiteral("frmVindrel"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(DesignCaption);
+    setWindowTitle(Caption);
     design::setFill(this, Background);
-    resize(twips(20715), twips(13365));
-    move(twips(240), twips(690));
+    resize(WindowBox.size());
+    move(WindowBox.topLeft());
 
     createControls();
     connectControls();
@@ -106,12 +68,9 @@ MainWindow::MainWindow(const platform::Services &services, Player &player, Music
 
 void MainWindow::createControls()
 {
-    using design::Label;
-
     m_bigPicture = new design::Picture(QStringLiteral("img01"), exerciselayout::BigPictureBox, this);
 
-    new design::Shape(QStringLiteral("shp1"), design::Shape::Rectangle, twipsRect(360, 7440, 5175, 855), PaleYellow, Qt::black, 1,
-                      this);
+    new design::Shape(QStringLiteral("shp1"), design::Shape::Rectangle, MenuBarBox, PaleYellow, Qt::black, 1, this);
     design::Picture **iconSlots[] = {&m_infoIcon,   &m_musicIcon,    &m_musicChoiceIcon, &m_helpIcon,
                                      &m_scoresIcon, &m_settingsIcon, &m_leaveIcon};
     for (int i = 0; i < 7; ++i) {
@@ -123,75 +82,42 @@ void MainWindow::createControls()
         *iconSlots[i] = picture;
     }
 
-    m_instruction = new Label(QStringLiteral("lblOpdracht"), InstructionText, twipsRect(360, 240, 5790, 360), design::arial(15.75),
-                              Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_instruction2 = new Label(QStringLiteral("lblOpdracht2"), Instruction2Text, twipsRect(360, 720, 4890, 360),
-                               design::arial(15.75), Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_gappedWord = new Label(QStringLiteral("lblWoord"), QStringLiteral("mmmmmmmm"), exerciselayout::GappedWordBox,
-                             design::arial(exerciselayout::WordPoints), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
-    m_exercisePicture = new design::Picture(QStringLiteral("imgBeeld"), twipsRect(1800, 1680, 2055, 2055), this);
-    m_start = new design::Button(QStringLiteral("cmdStarten"), QStringLiteral("Starten"), twipsRect(2040, 2400, 1575, 735),
-                                 design::arial(18), Yellow, this);
-
-    const char *ovalNames[3] = {"shpKnop1", "shpKnop2", "shpKnop3"};
-    const char *choiceNames[3] = {"lblKeuze1", "lblKeuze2", "lblKeuze3"};
-    const char *placeholders[3] = {"dd", "sj", "pk"};
+    m_gappedWord = makeLabel(GappedWord, this);
+    m_exercisePicture = makePicture(ExercisePicture, this);
+    m_exerciseControls = {makeLabel(Instruction, this), makeLabel(Instruction2, this), m_gappedWord, m_exercisePicture};
+    m_start = makeButton(Start, this);
     for (int i = 0; i < 3; ++i) {
         const QRect box = exerciselayout::ChoiceBoxes[i];
-        m_ovals[i] = new design::Shape(QLatin1String(ovalNames[i]), design::Shape::Oval, box, OvalFills[i], DarkBlue, 5, this);
-        m_choices[i] = new Label(QLatin1String(choiceNames[i]), QLatin1String(placeholders[i]), box,
-                                 design::arial(exerciselayout::ChoiceDesignPoints), DarkRed, this, Qt::AlignCenter);
+        auto *oval = new design::Shape(QLatin1String(OvalNames[i]), design::Shape::Oval, box, OvalFills[i], DarkBlue, 5, this);
+        m_choices[i] = new design::Label(QLatin1String(ChoiceNames[i]), QLatin1String(ChoicePlaceholders[i]), box,
+                                         design::arial(exerciselayout::ChoiceDesignPoints), DarkRed, this, Qt::AlignCenter);
         m_choices[i]->setCursor(Qt::PointingHandCursor);
+        m_choiceControls << oval << m_choices[i];
     }
+    m_next = makeButton(Next, this);
+    setShown({m_next}, false);
 
-    m_next = new design::Button(QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), twipsRect(1800, 3840, 2055, 735),
-                                design::arial(18), Green, this);
-    m_next->setEnabled(false);
-    m_next->hide();
+    m_seconds = makeLabel(Seconds, this);
+    m_timeAfter = makeLabel(TimeAfter, this);
+    m_countdownLine = {makeLabel(TimeBefore, this), m_seconds, m_timeAfter};
+    makeLabel(ScoreTitle, this);
+    m_score = makeLabel(Score, this);
+    makeLabel(Of, this);
+    m_answered = makeLabel(Answered, this);
+    m_face = makePicture(Face, this);
+    m_wholeWord = makeLabel(WholeWord, this);
+    m_answerControls = {m_face, makeLabel(AnswerCaption, this), m_wholeWord};
+    m_check = makeButton(Check, this);
+    m_rightCount = makeLabel(RightCount, this);
+    m_rightCaption = makeLabel(RightCaption, this);
+    m_wrongCount = makeLabel(WrongCount, this);
+    m_wrongCaption = makeLabel(WrongCaption, this);
 
-    m_timeBefore = new Label(QStringLiteral("lblTijd3"), QStringLiteral("Je hebt nog"), twipsRect(600, 4800, 1935, 495),
-                             design::arial(15.75), DarkBlue, this);
-    m_seconds = new Label(QStringLiteral("lblTijd"), QStringLiteral("10"), twipsRect(2520, 4680, 495, 495), design::arial(21.75), Red,
-                          this, Qt::AlignHCenter | Qt::AlignTop);
-    m_timeAfter = new Label(QStringLiteral("lblTijd2"), QStringLiteral("seconden over"), twipsRect(3120, 4800, 2415, 495),
-                            design::arial(15.75), DarkBlue, this);
-
-    new Label(QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), twipsRect(1560, 5400, 2535, 375), design::arial(15.75), Blue,
-              this, Qt::AlignHCenter | Qt::AlignTop);
-    m_score = new Label(QStringLiteral("lblScore"), QStringLiteral("0"), twipsRect(2040, 5760, 315, 660), design::arial(27.75), Blue,
-                        this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    new Label(QStringLiteral("lbl2"), QStringLiteral("op"), twipsRect(2520, 5760, 735, 615), design::arial(24), Red, this,
-              Qt::AlignHCenter | Qt::AlignTop);
-    m_answered = new Label(QStringLiteral("lblMaxScore"), QStringLiteral("0"), twipsRect(3360, 5760, 315, 660), design::arial(27.75),
-                           Blue, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_face = new design::Picture(QStringLiteral("imgControle"), twipsRect(720, 5520, 615, 615), this);
-
-    m_answerCaption = new Label(QStringLiteral("lblAntwoord"), QStringLiteral("Het juiste antwoord is :"),
-                                twipsRect(1200, 6480, 3735, 375), design::arial(15.75), Navy, this);
-    m_wholeWord = new Label(QStringLiteral("lblWoord2"), QStringLiteral("mmmm"), exerciselayout::WholeWordBox,
-                            design::arial(exerciselayout::WordPoints), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop);
-    m_check = new design::Button(QStringLiteral("cmdJuist"), QStringLiteral("Juist ?"), twipsRect(2040, 6480, 1575, 735),
-                                 design::arial(18), Yellow, this);
-
-    m_rightCount = new Label(QStringLiteral("lblScore2"), QStringLiteral("555"), twipsRect(6720, 7200, 735, 510), design::arial(21.75),
-                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop, Label::AutoSize);
-    m_rightCaption = new Label(QStringLiteral("lbl01"), QStringLiteral("JUISTE antwoorden"), twipsRect(7560, 7320, 2955, 360),
-                               design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_wrongCount = new Label(QStringLiteral("lblScore3"), QStringLiteral("555"), twipsRect(6720, 7560, 735, 510), design::arial(21.75),
-                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop, Label::AutoSize);
-    m_wrongCaption = new Label(QStringLiteral("lbl02"), QStringLiteral("FOUTE antwoorden"), twipsRect(7560, 7680, 2925, 360),
-                               design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-
-    // Holders that are never shown: the score with the bonus and the two faces.
-    m_scoreWithBonus = new Label(QStringLiteral("lblScore1"), QStringLiteral("0"), twipsRect(7200, 8760, 315, 660),
-                                 design::arial(27.75), Blue, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_scoreWithBonus->hide();
-    m_happyFace = new design::Picture(QStringLiteral("imgGoed"), twipsRect(9480, 8880, 480, 480), this);
-    m_happyFace->setSvg(QStringLiteral(":/pictures/goed.svg"));
-    m_happyFace->hide();
-    m_sadFace = new design::Picture(QStringLiteral("imgFout"), twipsRect(8880, 8880, 480, 480), this);
-    m_sadFace->setSvg(QStringLiteral(":/pictures/fout.svg"));
-    m_sadFace->hide();
+    m_scoreWithBonus = makeLabel(ScoreWithBonus, this);
+    m_happyFace = makePicture(HappyFace, this);
+    m_sadFace = makePicture(SadFace, this);
+    for (QWidget *holder : std::initializer_list<QWidget *>{m_scoreWithBonus, m_happyFace, m_sadFace})
+        holder->hide();
 
     m_settings = new SettingsPanel(m_controller->settings(), this);
     m_musicPanel = new MusicPanel(m_music, this);
@@ -223,9 +149,7 @@ void MainWindow::connectControls()
     connect(m_settings, &SettingsPanel::difficultyChosen, m_controller, &SeriesController::setDifficulty);
     connect(m_settings, &SettingsPanel::countdownChosen, this, [this](bool on) {
         // Only the line is shown or hidden: a running countdown runs on, unseen.
-        m_timeBefore->setVisible(on);
-        m_seconds->setVisible(on);
-        m_timeAfter->setVisible(on);
+        setShown(m_countdownLine, on);
         m_controller->setCountdownOn(on);
     });
     connect(m_settings, &SettingsPanel::closed, this, &MainWindow::loadWindow);
@@ -238,7 +162,7 @@ void MainWindow::connectController()
     connect(m_controller, &SeriesController::choiceChanged, this, &MainWindow::showChoice);
     connect(m_controller, &SeriesController::answered, this, &MainWindow::showAnswer);
     connect(m_controller, &SeriesController::answerSoundOver, this, &MainWindow::showAnswerFeedback);
-    connect(m_controller, &SeriesController::nextAllowed, this, [this] { setNextVisible(true); });
+    connect(m_controller, &SeriesController::nextAllowed, this, [this] { setShown({m_next}, true); });
     connect(m_controller, &SeriesController::tallyChanged, this, &MainWindow::showTally);
     connect(m_controller, &SeriesController::countdownChanged, this, &MainWindow::showCountdown);
     connect(m_controller, &SeriesController::seriesEnded, this, &MainWindow::askAboutTheBestResults);
@@ -265,14 +189,9 @@ void MainWindow::loadWindow()
 
 void MainWindow::showWaiting()
 {
-    setExerciseVisible(false);
-    setAnswerVisible(false);
-    setChoicesVisible(false);
-    setCheckVisible(false);
-    setNextVisible(false);
+    setShown(m_exerciseControls + m_answerControls + m_choiceControls + QList<QWidget *>{m_check, m_next}, false);
     resetChoiceHighlight();
-    m_start->setEnabled(true);
-    m_start->show();
+    setShown({m_start}, true);
 }
 
 void MainWindow::showExercise(const QString &picturePath, const QString &gappedWord, const QStringList &choices)
@@ -284,13 +203,8 @@ void MainWindow::showExercise(const QString &picturePath, const QString &gappedW
     m_gappedWord->setCaption(gappedWord);
     for (int i = 0; i < 3; ++i)
         m_choices[i]->setCaption(choices.value(i));
-    m_start->setEnabled(false);
-    m_start->hide();
-    setNextVisible(false);
-    setAnswerVisible(false);
-    setCheckVisible(true);
-    setExerciseVisible(true);
-    setChoicesVisible(true);
+    setShown(m_answerControls + QList<QWidget *>{m_start, m_next}, false);
+    setShown(m_exerciseControls + m_choiceControls + QList<QWidget *>{m_check}, true);
     resetChoiceHighlight();
 }
 
@@ -304,15 +218,14 @@ void MainWindow::showChoice(int group)
 
 void MainWindow::showAnswer(bool right, const QString &word)
 {
-    setChoicesVisible(false);
-    setCheckVisible(false);
+    setShown(m_choiceControls + QList<QWidget *>{m_check}, false);
     m_face->copyFrom(right ? *m_happyFace : *m_sadFace);
     m_wholeWord->setCaption(word);
 }
 
 void MainWindow::showAnswerFeedback()
 {
-    setAnswerVisible(true);
+    setShown(m_answerControls, true);
     // The sound plays synchronously: what the child pressed or clicked
     // meanwhile waits in the queue and would act on the answer just shown (a
     // second Enter would press "Volgende" before the child saw the answer).
@@ -352,39 +265,13 @@ void MainWindow::showProblem(const QString &title, const QString &text)
     m_services.dialogs->warn(messageParent(), title, text);
 }
 
-void MainWindow::setExerciseVisible(bool visible)
+void MainWindow::setShown(const QList<QWidget *> &controls, bool shown)
 {
-    m_instruction->setVisible(visible);
-    m_instruction2->setVisible(visible);
-    m_gappedWord->setVisible(visible);
-    m_exercisePicture->setVisible(visible);
-}
-
-void MainWindow::setChoicesVisible(bool visible)
-{
-    for (int i = 0; i < 3; ++i) {
-        m_ovals[i]->setVisible(visible);
-        m_choices[i]->setVisible(visible);
+    for (QWidget *control : controls) {
+        if (qobject_cast<QPushButton *>(control))
+            control->setEnabled(shown);
+        control->setVisible(shown);
     }
-}
-
-void MainWindow::setCheckVisible(bool visible)
-{
-    m_check->setEnabled(visible);
-    m_check->setVisible(visible);
-}
-
-void MainWindow::setNextVisible(bool visible)
-{
-    m_next->setEnabled(visible);
-    m_next->setVisible(visible);
-}
-
-void MainWindow::setAnswerVisible(bool visible)
-{
-    m_face->setVisible(visible);
-    m_answerCaption->setVisible(visible);
-    m_wholeWord->setVisible(visible);
 }
 
 void MainWindow::resetChoiceHighlight()

@@ -18,7 +18,6 @@ namespace design {
 class Button;
 class Label;
 class Picture;
-class Shape;
 }
 namespace platform {
 class Timer;
@@ -63,11 +62,8 @@ private:
     void showCountdown(int secondsLeft, const QString &caption);
     void askAboutTheBestResults(const QString &title, const QString &question);
     void showProblem(const QString &title, const QString &text);
-    void setExerciseVisible(bool visible);
-    void setChoicesVisible(bool visible);
-    void setCheckVisible(bool visible);
-    void setNextVisible(bool visible);
-    void setAnswerVisible(bool visible);
+    // Buttons among the controls are enabled exactly while they are shown.
+    void setShown(const QList<QWidget *> &controls, bool shown);
     void resetChoiceHighlight();
     void marqueeStep();
 
@@ -89,15 +85,17 @@ private:
 
     platform::Timer *m_titleTimer = nullptr;
 
-    design::Label *m_instruction = nullptr;
-    design::Label *m_instruction2 = nullptr;
+    // Controls shown and hidden together.
+    QList<QWidget *> m_exerciseControls;
+    QList<QWidget *> m_choiceControls;
+    QList<QWidget *> m_answerControls;
+    QList<QWidget *> m_countdownLine;
+
     design::Label *m_gappedWord = nullptr;
     design::Picture *m_exercisePicture = nullptr;
     design::Button *m_start = nullptr;
-    design::Shape *m_ovals[3] = {};
     design::Label *m_choices[3] = {};
     design::Button *m_next = nullptr;
-    design::Label *m_timeBefore = nullptr;
     design::Label *m_seconds = nullptr;
     design::Label *m_timeAfter = nullptr;
     design::Label *m_score = nullptr;
@@ -110,7 +108,6 @@ private:
     design::Picture *m_face = nullptr;
     design::Picture *m_happyFace = nullptr;
     design::Picture *m_sadFace = nullptr;
-    design::Label *m_answerCaption = nullptr;
     design::Label *m_wholeWord = nullptr;
     design::Button *m_check = nullptr;
     design::Picture *m_bigPicture = nullptr;
