@@ -26,7 +26,7 @@ namespace {
 
 using namespace mainwindowdesign;
 
-// Input the window drops while it is delivered.
+// Drops every key, mouse and touch event of the program for as long as it lives.
 class InputDropped : public QObject
 {
 public:
