@@ -11,6 +11,7 @@
 #include "platform/apppaths.h"
 #include "platform/sdlaudiodevice.h"
 #include "platform/sdlmediaplayer.h"
+#include "platform/sdlsoundoutput.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -109,7 +110,7 @@ int main(int argc, char *argv[])
         const qint64 lastMix = lastMixNanoseconds;
         // The buffer mixed last began to sound when it was mixed.
         outputPositionAtCall.push_back(double(mixed - BufferFrames) + (now - lastMix) * 1e-9 * DiskOutput::SampleRate);
-        SoundEffects::playWave(wave);
+        platform::SdlSoundOutput().playWave(wave);
     }
     Mix_SetPostMix(nullptr, nullptr);
     SdlAudioDevice::close();

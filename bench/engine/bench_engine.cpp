@@ -72,13 +72,14 @@ int main(int argc, char *argv[])
     });
 
     // A score of 0 beats no row of the fresh table: read only.
-    report("updateBestResults, result does not enter", [](int) {
-        updateBestResults(nullptr, 0, BestResult{QStringLiteral("Zo\u00eb"), 0, 1, 0});
+    BestResultsUpdater updater;
+    report("updateBestResults, result does not enter", [&](int) {
+        updater.update(0, BestResult{QStringLiteral("Zo\u00eb"), 0, 1, 0});
     });
     // Ever higher scores enter every time: read, lock, replace.
-    report("updateBestResults, result enters", [](int round) {
+    report("updateBestResults, result enters", [&](int round) {
         const int score = round + 1;
-        if (!updateBestResults(nullptr, score, BestResult{QStringLiteral("Zo\u00eb"), score, 0, score}))
+        if (!updater.update(score, BestResult{QStringLiteral("Zo\u00eb"), score, 0, score}).saved)
             std::abort();
     });
     return 0;

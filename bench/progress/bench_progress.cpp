@@ -2,6 +2,7 @@
 // when it judges it (the log already holding 100,000 answers), and opening
 // the grown-ups' progress window on such a log, until it is on screen.
 
+#include "platform/clock.h"
 #include "progress/progressscreen.h"
 #include "scores/answerrecorder.h"
 
@@ -78,7 +79,8 @@ int main(int argc, char *argv[])
     }
     report("Voortgang window open, 100,000 answers", opens);
 
-    AnswerRecorder recorder(log);
+    platform::SystemClock clock;
+    AnswerRecorder recorder(clock, log);
     ExerciseLine exercise{QStringLiteral("\\Beeld\\trein.gif"), QStringLiteral("trein"), QStringLiteral("tr..n"),
                           {QStringLiteral("ei"), QStringLiteral("ij"), QStringLiteral("e")}, QStringLiteral("1"),
                           QStringLiteral("ei/ij")};

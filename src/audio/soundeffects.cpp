@@ -1,8 +1,6 @@
 #include "audio/soundeffects.h"
 
 #include "platform/apppaths.h"
-#include "platform/services.h"
-#include "platform/soundoutput.h"
 
 #include <QFile>
 
@@ -24,12 +22,6 @@ QByteArray loadSound(const QString &name)
         if (block.size() < BlockSize)
             return wave;
     }
-}
-
-void playWave(const QByteArray &wave)
-{
-    if (platform::SoundOutput *sound = platform::services().sound)
-        sound->playWave(wave);
 }
 
 } // namespace SoundEffects

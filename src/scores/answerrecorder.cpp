@@ -1,12 +1,11 @@
 #include "scores/answerrecorder.h"
 
 #include "platform/clock.h"
-#include "platform/services.h"
+#include "platform/logging.h"
 
-#include <cstdio>
-
-AnswerRecorder::AnswerRecorder(const QString &logPath)
-    : m_log(logPath)
+AnswerRecorder::AnswerRecorder(const platform::Clock &clock, const QString &logPath)
+    : m_clock(clock)
+    , m_log(logPath)
 {
 }
 
@@ -14,14 +13,14 @@ void AnswerRecorder::exerciseShown(const ExerciseLine &exercise, bool hard)
 {
     m_exercise = exercise;
     m_hard = hard;
-    m_shownAt = platform::services().clock->currentDateTime();
+    m_shownAt = m_clock.currentDateTime();
 }
 
 void AnswerRecorder::answerJudged(const QString &name, const QString &choice, bool timeUp, bool right)
 {
     if (!m_exercise)
         return;
-    const QDateTime now = platform::services().clock->currentDateTime();
+    const QDateTime now = m_clock.currentDateTime();
     bool isGroup = false;
     const int group = choice.toInt(&isGroup);
     AnswerRecord answer;
@@ -36,6 +35,6 @@ void AnswerRecorder::answerJudged(const QString &name, const QString &choice, bo
     answer.seconds = m_shownAt.msecsTo(now) / 1000.0;
     if (!m_log.append(answer) && !m_failureReported) {
         m_failureReported = true;
-        std::fprintf(stderr, "vindrel: cannot write the answer log %s\n", qPrintable(m_log.path()));
+        qCWarning(lcVindrel) << "cannot write the answer log" << m_log.path();
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/designwidgets.h"
+#include "scores/player.h"
 #include "screens/mainwindow.h"
 #include "screens/playername.h"
 
@@ -92,10 +93,12 @@ void SplashScreen::startupStep()
     music->toggleMusic();
     music->toggleMusic();
 
-    auto *mainWindow = new MainWindow(music);
+    static Player player;
+    auto *mainWindow = new MainWindow(platform::services(), player, music);
     mainWindow->showMaximized();
 
-    PlayerName = playerNameFromAnswer(platform::services().dialogs->askText(mainWindow, NamePromptTitle, namePromptMessage()));
+    player.setNameFromAnswer(platform::services().dialogs->askText(mainWindow, NamePromptTitle, namePromptMessage()));
+    PlayerName = player.name();
 
     m_startupDone = true;
     close();

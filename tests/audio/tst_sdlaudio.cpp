@@ -5,6 +5,7 @@
 #include "platform/apppaths.h"
 #include "platform/sdlaudiodevice.h"
 #include "platform/sdlmediaplayer.h"
+#include "platform/sdlsoundoutput.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -152,7 +153,7 @@ private Q_SLOTS:
 
         QElapsedTimer elapsed;
         elapsed.start();
-        SoundEffects::playWave(wave);
+        platform::SdlSoundOutput().playWave(wave);
         const double returnedAfter = elapsed.elapsed() / 1000.0;
 
         QVERIFY2(returnedAfter >= duration, qPrintable(QStringLiteral("returned after %1 s").arg(returnedAfter)));
@@ -196,11 +197,11 @@ private Q_SLOTS:
     void playWaveWithNothingPlayableReturnsAtOnce()
     {
         QFETCH(QByteArray, wave);
-        SoundEffects::playWave(wave); // the device opens on the first sound, not measured
+        platform::SdlSoundOutput().playWave(wave); // the device opens on the first sound, not measured
 
         QElapsedTimer elapsed;
         elapsed.start();
-        SoundEffects::playWave(wave);
+        platform::SdlSoundOutput().playWave(wave);
 
         QVERIFY2(elapsed.elapsed() < 100, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
         QCOMPARE(recorded().firstLoudFrame(), qsizetype(-1));
@@ -344,12 +345,12 @@ private Q_SLOTS:
 
         QElapsedTimer elapsed;
         elapsed.start();
-        SoundEffects::playWave(wave);
+        platform::SdlSoundOutput().playWave(wave);
         {
             MusicPlayer music;
             music.playChosenTune();
         }
-        SoundEffects::playWave(wave);
+        platform::SdlSoundOutput().playWave(wave);
         const qint64 took = elapsed.elapsed();
 
         qputenv("SDL_AUDIODRIVER", "disk");
