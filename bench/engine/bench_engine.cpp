@@ -5,7 +5,6 @@
 
 #include "exercise/exercisefile.h"
 #include "platform/apppaths.h"
-#include "platform/dialogs.h"
 #include "scores/bestresults.h"
 
 #include <QCoreApplication>
@@ -73,15 +72,14 @@ int main(int argc, char *argv[])
     });
 
     // A score of 0 beats no row of the fresh table: read only.
-    // The file is always writable here: no message is ever shown.
-    platform::WidgetDialogs dialogs;
+    BestResultsUpdater updater;
     report("updateBestResults, result does not enter", [&](int) {
-        updateBestResults(dialogs, nullptr, 0, BestResult{QStringLiteral("Zo\u00eb"), 0, 1, 0});
+        updater.update(0, BestResult{QStringLiteral("Zo\u00eb"), 0, 1, 0});
     });
     // Ever higher scores enter every time: read, lock, replace.
     report("updateBestResults, result enters", [&](int round) {
         const int score = round + 1;
-        if (!updateBestResults(dialogs, nullptr, score, BestResult{QStringLiteral("Zo\u00eb"), score, 0, score}))
+        if (!updater.update(score, BestResult{QStringLiteral("Zo\u00eb"), score, 0, score}).saved)
             std::abort();
     });
     return 0;

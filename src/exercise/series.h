@@ -1,6 +1,18 @@
 #pragma once
 
+#include "exercise/exercisefile.h"
+
 #include <QString>
+
+// What the settings panel chooses, for the run only; every start begins with
+// these values.
+struct SeriesSettings
+{
+    int length = 10; // exercises in a series: 10 or 20
+    bool soundOn = true;
+    bool countdownOn = true;
+    ExerciseFile::Difficulty difficulty = ExerciseFile::Difficulty::Easy;
+};
 
 // The state of one series of exercises: choice, counts, score, countdown and
 // series length. The main window shows it and passes the child's clicks on.

@@ -12,8 +12,8 @@ namespace {
 
 using namespace design::colours;
 
-const QString Length10 = QStringLiteral("10");
-const QString Length20 = QStringLiteral("20");
+constexpr int ShortSeries = 10;
+constexpr int LongSeries = 20;
 
 template<typename Button>
 Button *settingsButton(const QString &name, const QString &text, const QRect &box, QWidget *frame)
@@ -29,7 +29,7 @@ Button *settingsButton(const QString &name, const QString &text, const QRect &bo
 
 } // namespace
 
-SettingsPanel::SettingsPanel(QWidget *window)
+SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
     : QObject(window)
 {
     const QFont frameFont = design::arial(14.25, false);
@@ -45,27 +45,31 @@ SettingsPanel::SettingsPanel(QWidget *window)
     m_frames[2] = frame("fraInstellen3", "oplossen binnen de tijd ?", 5880, 1455);
     m_frames[3] = frame("fraInstellen4", "hoe wil je oefenen ?", 2760, 1455);
 
-    m_length10 = settingsButton<QRadioButton>(QStringLiteral("optAantal(0)"), Length10, twipsRect(240, 480, 855, 255), m_frames[0]);
-    m_length20 = settingsButton<QRadioButton>(QStringLiteral("optAantal(1)"), Length20, twipsRect(1560, 480, 855, 255), m_frames[0]);
-    m_length10->setChecked(true);
-    m_soundCheck = settingsButton<QCheckBox>(QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"), twipsRect(240, 480, 2535, 255),
-                                             m_frames[1]);
-    m_soundCheck->setChecked(true);
-    m_timeCheck = settingsButton<QCheckBox>(QStringLiteral("chkTijd"), QStringLiteral("10 seconden"), twipsRect(240, 360, 2535, 420),
-                                            m_frames[2]);
-    m_timeCheck->setChecked(true);
+    auto *length10 = settingsButton<QRadioButton>(QStringLiteral("optAantal(0)"), QString::number(ShortSeries), twipsRect(240, 480, 855, 255),
+                                                  m_frames[0]);
+    auto *length20 = settingsButton<QRadioButton>(QStringLiteral("optAantal(1)"), QString::number(LongSeries), twipsRect(1560, 480, 855, 255),
+                                                  m_frames[0]);
+    (settings.length == LongSeries ? length20 : length10)->setChecked(true);
+    auto *soundCheck = settingsButton<QCheckBox>(QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"), twipsRect(240, 480, 2535, 255),
+                                                 m_frames[1]);
+    soundCheck->setChecked(settings.soundOn);
+    auto *timeCheck = settingsButton<QCheckBox>(QStringLiteral("chkTijd"), QStringLiteral("10 seconden"), twipsRect(240, 360, 2535, 420),
+                                                m_frames[2]);
+    timeCheck->setChecked(settings.countdownOn);
     auto *closeButton = new design::Button(QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), twipsRect(1080, 840, 1095, 495),
                                            design::arial(15.75, false), Green, m_frames[2]);
-    m_easy = settingsButton<QRadioButton>(QStringLiteral("opt1"), QStringLiteral("gemakkelijk"), twipsRect(240, 480, 2775, 375),
-                                          m_frames[3]);
-    m_hard = settingsButton<QRadioButton>(QStringLiteral("opt2"), QStringLiteral("moeilijk"), twipsRect(240, 960, 2775, 375),
-                                          m_frames[3]);
-    m_easy->setChecked(true);
+    auto *easy = settingsButton<QRadioButton>(QStringLiteral("opt1"), QStringLiteral("gemakkelijk"), twipsRect(240, 480, 2775, 375),
+                                              m_frames[3]);
+    auto *hard = settingsButton<QRadioButton>(QStringLiteral("opt2"), QStringLiteral("moeilijk"), twipsRect(240, 960, 2775, 375),
+                                              m_frames[3]);
+    (settings.difficulty == ExerciseFile::Difficulty::Hard ? hard : easy)->setChecked(true);
 
-    connect(m_length10, &QRadioButton::clicked, this, [this] { Q_EMIT lengthChosen(Length10); });
-    connect(m_length20, &QRadioButton::clicked, this, [this] { Q_EMIT lengthChosen(Length20); });
-    connect(m_soundCheck, &QCheckBox::clicked, this, [this] { Q_EMIT soundChosen(m_soundCheck->isChecked()); });
-    connect(m_timeCheck, &QCheckBox::clicked, this, [this] { Q_EMIT countdownChosen(m_timeCheck->isChecked()); });
+    connect(length10, &QRadioButton::clicked, this, [this] { Q_EMIT lengthChosen(ShortSeries); });
+    connect(length20, &QRadioButton::clicked, this, [this] { Q_EMIT lengthChosen(LongSeries); });
+    connect(soundCheck, &QCheckBox::clicked, this, &SettingsPanel::soundChosen);
+    connect(timeCheck, &QCheckBox::clicked, this, &SettingsPanel::countdownChosen);
+    connect(easy, &QRadioButton::clicked, this, [this] { Q_EMIT difficultyChosen(ExerciseFile::Difficulty::Easy); });
+    connect(hard, &QRadioButton::clicked, this, [this] { Q_EMIT difficultyChosen(ExerciseFile::Difficulty::Hard); });
     connect(closeButton, &QPushButton::clicked, this, &SettingsPanel::close);
 }
 
@@ -80,24 +84,4 @@ void SettingsPanel::close()
     for (design::Frame *frame : m_frames)
         frame->hide();
     Q_EMIT closed();
-}
-
-QString SettingsPanel::lengthText() const
-{
-    return m_length10->isChecked() ? Length10 : Length20;
-}
-
-bool SettingsPanel::soundOn() const
-{
-    return m_soundCheck->isChecked();
-}
-
-bool SettingsPanel::countdownOn() const
-{
-    return m_timeCheck->isChecked();
-}
-
-bool SettingsPanel::hard() const
-{
-    return m_hard->isChecked();
 }

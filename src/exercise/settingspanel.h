@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "exercise/series.h"
 
-class QCheckBox;
-class QRadioButton;
+#include <QObject>
+
 class QWidget;
 
 namespace design {
@@ -13,29 +12,24 @@ class Frame;
 
 // The settings panel: four frames on the main window for the series length,
 // the sound effects, the countdown and the difficulty, hidden until the
-// window shows them. The settings live in the panel's options for as long as
-// the window lives; nothing is saved.
+// window shows them. The options start as given and say every change at once;
+// nothing is saved.
 class SettingsPanel : public QObject
 {
     Q_OBJECT
 public:
-    explicit SettingsPanel(QWidget *window);
+    SettingsPanel(const SeriesSettings &settings, QWidget *window);
 
     // Shows the four frames; they stay until "Sluiten".
     void show();
 
-    // The series length as the options give it: "10" or "20".
-    QString lengthText() const;
-    bool soundOn() const;
-    bool countdownOn() const;
-    bool hard() const;
-
 Q_SIGNALS:
-    // A click on an option of the series length, on "aan / uit" and on
-    // "10 seconden"; each counts at once.
-    void lengthChosen(const QString &lengthText);
+    // A click on an option of the series length, on "aan / uit", on
+    // "10 seconden" and on the difficulty; each counts at once.
+    void lengthChosen(int length);
     void soundChosen(bool on);
     void countdownChosen(bool on);
+    void difficultyChosen(ExerciseFile::Difficulty difficulty);
     // "Sluiten" hid the frames; the window starts afresh with the settings.
     void closed();
 
@@ -43,10 +37,4 @@ private:
     void close();
 
     design::Frame *m_frames[4] = {};
-    QRadioButton *m_length10 = nullptr;
-    QRadioButton *m_length20 = nullptr;
-    QCheckBox *m_soundCheck = nullptr;
-    QCheckBox *m_timeCheck = nullptr;
-    QRadioButton *m_easy = nullptr;
-    QRadioButton *m_hard = nullptr;
 };

@@ -17,7 +17,8 @@ class HeldKeysIgnored : public QObject
 {
 public:
     explicit HeldKeysIgnored(QWidget *box)
-        : m_box(box)
+        : QObject(box)
+        , m_box(box)
     {
         QApplication::instance()->installEventFilter(this);
     }
@@ -37,13 +38,27 @@ private:
 
 // Texts may quote a file (a field of an exercise line, a path), which is
 // shown as it stands, never as markup.
-void showModal(QMessageBox &box)
+void prepareModal(QMessageBox &box)
 {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     design::zoomDialogFont(&box);
-    const HeldKeysIgnored heldKeys(&box);
+    new HeldKeysIgnored(&box);
+}
+
+void showModal(QMessageBox &box)
+{
+    prepareModal(box);
     box.exec();
+}
+
+// "Ja" (the default button, pressed by Enter) and "Nee"; returns "Ja".
+QPushButton *addYesNo(QMessageBox &box)
+{
+    QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    return yes;
 }
 
 } // namespace
@@ -71,11 +86,22 @@ QString WidgetDialogs::askText(QWidget *parent, const QString &title, const QStr
 bool WidgetDialogs::askYesNo(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    QPushButton *yes = addYesNo(box);
     showModal(box);
     return box.clickedButton() == yes;
+}
+
+void WidgetDialogs::openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
+                              std::function<void(bool)> answered)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *yes = addYesNo(*box);
+    prepareModal(*box);
+    // show(), not open(): open() would make the box modal to its parent only,
+    // and the question stands over every window of the program.
+    QObject::connect(box, &QDialog::finished, context, [box, yes, answered] { answered(box->clickedButton() == yes); });
+    box->show();
 }
 
 void WidgetDialogs::warn(QWidget *parent, const QString &title, const QString &text)

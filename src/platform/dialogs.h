@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -19,6 +22,12 @@ public:
     // true when "Ja" was pressed.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
 
+    // The same question without waiting for the answer, for callers inside a
+    // timer's event: answered gets true for "Ja" once the box has closed,
+    // unless context is gone by then.
+    virtual void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
+                           std::function<void(bool)> answered) = 0;
+
     // A message box with the warning icon and "OK", for files that are
     // missing or damaged.
     virtual void warn(QWidget *parent, const QString &title, const QString &text) = 0;
@@ -29,6 +38,8 @@ class WidgetDialogs : public Dialogs
 public:
     QString askText(QWidget *parent, const QString &title, const QString &message) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
+    void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
+                   std::function<void(bool)> answered) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;
 };
 

@@ -1,10 +1,9 @@
 #include "scores/answerrecorder.h"
 
 #include "platform/clock.h"
+#include "platform/logging.h"
 
-#include <cstdio>
-
-AnswerRecorder::AnswerRecorder(platform::Clock &clock, const QString &logPath)
+AnswerRecorder::AnswerRecorder(const platform::Clock &clock, const QString &logPath)
     : m_clock(clock)
     , m_log(logPath)
 {
@@ -36,6 +35,6 @@ void AnswerRecorder::answerJudged(const QString &name, const QString &choice, bo
     answer.seconds = m_shownAt.msecsTo(now) / 1000.0;
     if (!m_log.append(answer) && !m_failureReported) {
         m_failureReported = true;
-        std::fprintf(stderr, "vindrel: cannot write the answer log %s\n", qPrintable(m_log.path()));
+        qCWarning(lcVindrel) << "cannot write the answer log" << m_log.path();
     }
 }

@@ -13,11 +13,12 @@ class Clock;
 // Keeps the answer log during play: notes when an exercise appears, and writes
 // its line the moment the answer is judged. The game goes on whatever happens
 // to the log; a log that cannot be written is reported once on the terminal,
-// since the child at the screen can do nothing about it.
+// since the child at the screen can do nothing about it. The clock gives the
+// date and time of each answer and how long it took.
 class AnswerRecorder
 {
 public:
-    explicit AnswerRecorder(platform::Clock &clock, const QString &logPath = platform::answerLogPath());
+    explicit AnswerRecorder(const platform::Clock &clock, const QString &logPath = platform::answerLogPath());
 
     void exerciseShown(const ExerciseLine &exercise, bool hard);
     // choice: the number of the letter group chosen ("1" to "3"), or "" for
@@ -25,7 +26,7 @@ public:
     void answerJudged(const QString &name, const QString &choice, bool timeUp, bool right);
 
 private:
-    platform::Clock &m_clock;
+    const platform::Clock &m_clock;
     AnswerLog m_log;
     std::optional<ExerciseLine> m_exercise;
     bool m_hard = false;

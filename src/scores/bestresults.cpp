@@ -1,15 +1,12 @@
 #include "scores/bestresults.h"
 
 #include "platform/apppaths.h"
-#include "platform/dialogs.h"
 #include "scores/bestresultsfile.h"
 
 #include <QDir>
-#include <QSet>
 
 namespace {
 
-const QString CannotSaveTitle = QStringLiteral("Beste resultaten");
 const QString CannotSaveText = QStringLiteral(
     "De beste resultaten kunnen niet bewaard worden in het bestand\n%1\n\n"
     "Vraag aan wie de computer beheert om dat bestand schrijfbaar te maken. "
@@ -17,18 +14,27 @@ const QString CannotSaveText = QStringLiteral(
 
 } // namespace
 
-bool updateBestResults(platform::Dialogs &dialogs, QWidget *messageParent, int currentScore, const BestResult &candidate)
-{
-    // Each file that fails is told once: after every answer would be too
-    // much for a child.
-    static QSet<QString> reportedFiles;
+const QString BestResultsUpdater::CannotSaveTitle = QStringLiteral("Beste resultaten");
 
+BestResultsUpdater::Outcome BestResultsUpdater::update(int currentScore, const BestResult &candidate)
+{
     const BestResultsFile file(platform::scoreFilePath());
     QString failedFile;
-    const BestResultsFile::UpdateOutcome outcome = file.update(currentScore, candidate, &failedFile);
-    if (outcome == BestResultsFile::UpdateOutcome::CannotSave && !reportedFiles.contains(failedFile)) {
-        reportedFiles.insert(failedFile);
-        dialogs.warn(messageParent, CannotSaveTitle, CannotSaveText.arg(QDir::toNativeSeparators(failedFile)));
+    Outcome outcome;
+    switch (file.update(currentScore, candidate, &failedFile)) {
+    case BestResultsFile::UpdateOutcome::Saved:
+        outcome.saved = true;
+        break;
+    case BestResultsFile::UpdateOutcome::CannotSave:
+        // Each file that fails is told once: after every answer would be too
+        // much for a child.
+        if (!m_reportedFiles.contains(failedFile)) {
+            m_reportedFiles.insert(failedFile);
+            outcome.problem = CannotSaveText.arg(QDir::toNativeSeparators(failedFile));
+        }
+        break;
+    case BestResultsFile::UpdateOutcome::Unchanged:
+        break;
     }
-    return outcome == BestResultsFile::UpdateOutcome::Saved;
+    return outcome;
 }

@@ -2,16 +2,28 @@
 
 #include "scores/bestresult.h"
 
-class QWidget;
+#include <QSet>
+#include <QString>
 
-namespace platform {
-class Dialogs;
-}
+// Takes results into the score file of the application folder for one run of
+// series. Never fails towards the caller: when the file cannot be written the
+// caller gets a Dutch message naming the file that failed, once for each such
+// file, and the exercise goes on.
+class BestResultsUpdater
+{
+public:
+    static const QString CannotSaveTitle;
 
-// Takes a result into the score file of the application folder when its
-// current score (the score without the end-of-series bonus) beats a stored
-// row; candidate is the row stored then. Never fails towards the caller: when
-// the file cannot be written, messageParent gets a Dutch message naming the
-// file that failed, once per run for each such file, and the exercise goes
-// on. Returns whether the file was rewritten.
-bool updateBestResults(platform::Dialogs &dialogs, QWidget *messageParent, int currentScore, const BestResult &candidate);
+    struct Outcome
+    {
+        bool saved = false; // the file was rewritten
+        QString problem;    // the message to show, empty when there is none (again)
+    };
+
+    // Stores candidate when currentScore (the score without the end-of-series
+    // bonus) beats a stored row.
+    Outcome update(int currentScore, const BestResult &candidate);
+
+private:
+    QSet<QString> m_reportedFiles;
+};

@@ -1,83 +1,40 @@
 #include "screens/mainwindow.h"
 
-#include "audio/musicplayer.h"
-#include "audio/soundeffects.h"
 #include "audio/musicpanel.h"
-#include "exercise/exerciselayout.h"
+#include "audio/musicplayer.h"
 #include "exercise/settingspanel.h"
 #include "help/helpwindow.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/picture.h"
-#include "platform/random.h"
-#include "platform/services.h"
-#include "platform/twips.h"
-#include "scores/bestresults.h"
-#include "scores/bestresultsscreen.h"
 #include "platform/designwidgets.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/picture.h"
+#include "scores/bestresultsscreen.h"
 #include "screens/goodbyescreen.h"
 #include "screens/informationscreen.h"
-#include "platform/soundoutput.h"
-#include "scores/player.h"
+#include "screens/mainwindowdesign.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <cstdio>
-
 using platform::twips;
-using platform::twipsRect;
 
 namespace {
 
-using namespace design::colours;
+using namespace mainwindowdesign;
 
-const QColor Yellow(0xFF, 0xFF, 0x00);
-const QColor OvalFills[3] = {QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xFF, 0xC0), QColor(0xFF, 0xE0, 0xC0)};
-// The frame lines take the window system's title-bar text colour: white in the standard scheme.
-const QColor FrameLineColour(0xFF, 0xFF, 0xFF);
-
-constexpr int TitleIntervalMs = 600;
-constexpr int CountdownIntervalMs = 1000;
-
-const QString DesignCaption = QStringLiteral("  VINDREL");
-const QString InstructionText = QStringLiteral("Welke letter(s) ontbreken er ?");
-const QString Instruction2Text = QStringLiteral("Klik op de knop met die letter(s).");
-const QString SeriesEndTitle = QStringLiteral("EINDE VAN DE OEFENING.");
-const QString ExerciseProblemTitle = QStringLiteral("Probleem met de oefeningen");
-
-// The visible design area, framed by two lines on the right and at the bottom.
-constexpr int DesignRight = 12000;
-constexpr int DesignBottom = 8400;
-
-struct MenuIcon
+// Drops every key, mouse and touch event of the program for as long as it lives.
+class InputDropped : public QObject
 {
-    const char *name;
-    int left;
-    const char *toolTip;
-    const char *picture;
-};
+public:
+    InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
 
-constexpr int MenuIconTop = 7560;
-constexpr int MenuIconSize = 630;
-const MenuIcon MenuIcons[] = {
-    {"imgInfo", 480, "Over MELBRIX", ":/pictures/info.svg"},
-    {"imgMuziek", 1200, "MUZIEK : aan / uit", ":/pictures/muziek.svg"},
-    {"imgMuziek2", 1920, "ACHTERGRONDMUZIEK : maak je keuze", ":/pictures/muziek2.svg"},
-    {"imgHelp", 2640, "HELP : Uitleg", ":/pictures/help.svg"},
-    {"imgScores", 3360, "Het PUNTENBORD tonen", ":/pictures/scores.svg"},
-    {"imgInstellen", 4080, "INSTELLINGEN", ":/pictures/instellen.svg"},
-    {"imgSluiten", 4800, "AFSLUITEN", ":/pictures/sluiten.svg"},
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->isInputEvent(); }
 };
-
-QString seriesEndMessage(const QString &lengthText)
-{
-    return QStringLiteral("Alle ") + lengthText + QStringLiteral(" zinnen werden geprobeerd.\r\n")
-        + QStringLiteral("Voor een nieuwe reeks klik je op 'Starten'.\r\n\r\n") + QStringLiteral("Wil je de scores zien ?");
-}
 
 } // namespace
 
@@ -86,28 +43,25 @@ MainWindow::MainWindow(const platform::Services &services, Player &player, Music
     , m_services(services)
     , m_player(player)
     , m_music(music)
-    , m_marquee(DesignCaption)
-    , m_answerLog(*services.clock)
+    , m_controller(new SeriesController(services, player, this))
+    , m_marquee(Caption)
 {
     setObjectName(QStringLiteral("frmVindrel"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(DesignCaption);
+    setWindowTitle(Caption);
     design::setFill(this, Background);
-    resize(twips(20715), twips(13365));
-    move(twips(240), twips(690));
+    resize(WindowBox.size());
+    move(WindowBox.topLeft());
 
     createControls();
     connectControls();
+    connectController();
     design::ZoomedLayout::fillWindow(this);
 
     m_titleTimer = m_services.clock->createTimer(this);
     m_titleTimer->setObjectName(QStringLiteral("tmrTitel"));
     m_titleTimer->setInterval(TitleIntervalMs);
     connect(m_titleTimer, &platform::Timer::timeout, this, &MainWindow::marqueeStep);
-    m_countdownTimer = m_services.clock->createTimer(this);
-    m_countdownTimer->setObjectName(QStringLiteral("tmrTijd"));
-    m_countdownTimer->setInterval(CountdownIntervalMs);
-    connect(m_countdownTimer, &platform::Timer::timeout, this, &MainWindow::countdownStep);
 
     loadWindow();
     m_titleTimer->start();
@@ -115,12 +69,9 @@ MainWindow::MainWindow(const platform::Services &services, Player &player, Music
 
 void MainWindow::createControls()
 {
-    using design::Label;
-
     m_bigPicture = new design::Picture(QStringLiteral("img01"), exerciselayout::BigPictureBox, this);
 
-    new design::Shape(QStringLiteral("shp1"), design::Shape::Rectangle, twipsRect(360, 7440, 5175, 855), PaleYellow, Qt::black, 1,
-                      this);
+    new design::Shape(QStringLiteral("shp1"), design::Shape::Rectangle, MenuBarBox, PaleYellow, Qt::black, 1, this);
     design::Picture **iconSlots[] = {&m_infoIcon,   &m_musicIcon,    &m_musicChoiceIcon, &m_helpIcon,
                                      &m_scoresIcon, &m_settingsIcon, &m_leaveIcon};
     for (int i = 0; i < 7; ++i) {
@@ -132,88 +83,55 @@ void MainWindow::createControls()
         *iconSlots[i] = picture;
     }
 
-    m_instruction = new Label(QStringLiteral("lblOpdracht"), InstructionText, twipsRect(360, 240, 5790, 360), design::arial(15.75),
-                              Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_instruction2 = new Label(QStringLiteral("lblOpdracht2"), Instruction2Text, twipsRect(360, 720, 4890, 360),
-                               design::arial(15.75), Navy, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_gappedWord = new Label(QStringLiteral("lblWoord"), QStringLiteral("mmmmmmmm"), exerciselayout::GappedWordBox,
-                             design::arial(exerciselayout::WordPoints), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
-    m_exercisePicture = new design::Picture(QStringLiteral("imgBeeld"), twipsRect(1800, 1680, 2055, 2055), this);
-    m_start = new design::Button(QStringLiteral("cmdStarten"), QStringLiteral("Starten"), twipsRect(2040, 2400, 1575, 735),
-                                 design::arial(18), Yellow, this);
-
-    const char *ovalNames[3] = {"shpKnop1", "shpKnop2", "shpKnop3"};
-    const char *choiceNames[3] = {"lblKeuze1", "lblKeuze2", "lblKeuze3"};
-    const char *placeholders[3] = {"dd", "sj", "pk"};
+    m_gappedWord = makeLabel(GappedWord, this);
+    m_exercisePicture = makePicture(ExercisePicture, this);
+    m_exerciseControls = {makeLabel(Instruction, this), makeLabel(Instruction2, this), m_gappedWord, m_exercisePicture};
+    m_start = makeButton(Start, this);
     for (int i = 0; i < 3; ++i) {
         const QRect box = exerciselayout::ChoiceBoxes[i];
-        m_ovals[i] = new design::Shape(QLatin1String(ovalNames[i]), design::Shape::Oval, box, OvalFills[i], DarkBlue, 5, this);
-        m_choices[i] = new Label(QLatin1String(choiceNames[i]), QLatin1String(placeholders[i]), box,
-                                 design::arial(exerciselayout::ChoiceDesignPoints), DarkRed, this, Qt::AlignCenter);
+        auto *oval = new design::Shape(QLatin1String(OvalNames[i]), design::Shape::Oval, box, OvalFills[i], DarkBlue, 5, this);
+        m_choices[i] = new design::Label(QLatin1String(ChoiceNames[i]), QLatin1String(ChoicePlaceholders[i]), box,
+                                         design::arial(exerciselayout::ChoiceDesignPoints), DarkRed, this, Qt::AlignCenter);
         m_choices[i]->setCursor(Qt::PointingHandCursor);
+        m_choiceControls << oval << m_choices[i];
     }
+    m_next = makeButton(Next, this);
+    setShown({m_next}, false);
 
-    m_next = new design::Button(QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), twipsRect(1800, 3840, 2055, 735),
-                                design::arial(18), Green, this);
-    m_next->setEnabled(false);
-    m_next->hide();
+    m_seconds = makeLabel(Seconds, this);
+    m_timeAfter = makeLabel(TimeAfter, this);
+    m_countdownLine = {makeLabel(TimeBefore, this), m_seconds, m_timeAfter};
+    makeLabel(ScoreTitle, this);
+    m_score = makeLabel(Score, this);
+    makeLabel(Of, this);
+    m_answered = makeLabel(Answered, this);
+    m_face = makePicture(Face, this);
+    m_wholeWord = makeLabel(WholeWord, this);
+    m_answerControls = {m_face, makeLabel(AnswerCaption, this), m_wholeWord};
+    m_check = makeButton(Check, this);
+    m_rightCount = makeLabel(RightCount, this);
+    m_rightCaption = makeLabel(RightCaption, this);
+    m_wrongCount = makeLabel(WrongCount, this);
+    m_wrongCaption = makeLabel(WrongCaption, this);
 
-    m_timeBefore = new Label(QStringLiteral("lblTijd3"), QStringLiteral("Je hebt nog"), twipsRect(600, 4800, 1935, 495),
-                             design::arial(15.75), DarkBlue, this);
-    m_seconds = new Label(QStringLiteral("lblTijd"), QStringLiteral("10"), twipsRect(2520, 4680, 495, 495), design::arial(21.75), Red,
-                          this, Qt::AlignHCenter | Qt::AlignTop);
-    m_timeAfter = new Label(QStringLiteral("lblTijd2"), QStringLiteral("seconden over"), twipsRect(3120, 4800, 2415, 495),
-                            design::arial(15.75), DarkBlue, this);
+    m_scoreWithBonus = makeLabel(ScoreWithBonus, this);
+    m_happyFace = makePicture(HappyFace, this);
+    m_sadFace = makePicture(SadFace, this);
+    for (QWidget *holder : std::initializer_list<QWidget *>{m_scoreWithBonus, m_happyFace, m_sadFace})
+        holder->hide();
 
-    new Label(QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), twipsRect(1560, 5400, 2535, 375), design::arial(15.75), Blue,
-              this, Qt::AlignHCenter | Qt::AlignTop);
-    m_score = new Label(QStringLiteral("lblScore"), QStringLiteral("0"), twipsRect(2040, 5760, 315, 660), design::arial(27.75), Blue,
-                        this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    new Label(QStringLiteral("lbl2"), QStringLiteral("op"), twipsRect(2520, 5760, 735, 615), design::arial(24), Red, this,
-              Qt::AlignHCenter | Qt::AlignTop);
-    m_answered = new Label(QStringLiteral("lblMaxScore"), QStringLiteral("0"), twipsRect(3360, 5760, 315, 660), design::arial(27.75),
-                           Blue, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_face = new design::Picture(QStringLiteral("imgControle"), twipsRect(720, 5520, 615, 615), this);
-
-    m_answerCaption = new Label(QStringLiteral("lblAntwoord"), QStringLiteral("Het juiste antwoord is :"),
-                                twipsRect(1200, 6480, 3735, 375), design::arial(15.75), Navy, this);
-    m_wholeWord = new Label(QStringLiteral("lblWoord2"), QStringLiteral("mmmm"), exerciselayout::WholeWordBox,
-                            design::arial(exerciselayout::WordPoints), DarkRed, this, Qt::AlignHCenter | Qt::AlignTop);
-    m_check = new design::Button(QStringLiteral("cmdJuist"), QStringLiteral("Juist ?"), twipsRect(2040, 6480, 1575, 735),
-                                 design::arial(18), Yellow, this);
-
-    m_rightCount = new Label(QStringLiteral("lblScore2"), QStringLiteral("555"), twipsRect(6720, 7200, 735, 510), design::arial(21.75),
-                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop, Label::AutoSize);
-    m_rightCaption = new Label(QStringLiteral("lbl01"), QStringLiteral("JUISTE antwoorden"), twipsRect(7560, 7320, 2955, 360),
-                               design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_wrongCount = new Label(QStringLiteral("lblScore3"), QStringLiteral("555"), twipsRect(6720, 7560, 735, 510), design::arial(21.75),
-                             DarkBlue, this, Qt::AlignRight | Qt::AlignTop, Label::AutoSize);
-    m_wrongCaption = new Label(QStringLiteral("lbl02"), QStringLiteral("FOUTE antwoorden"), twipsRect(7560, 7680, 2925, 360),
-                               design::arial(15.75), DarkRed, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-
-    // Holders that are never shown: the score with the bonus and the two faces.
-    m_scoreWithBonus = new Label(QStringLiteral("lblScore1"), QStringLiteral("0"), twipsRect(7200, 8760, 315, 660),
-                                 design::arial(27.75), Blue, this, Qt::AlignLeft | Qt::AlignTop, Label::AutoSize);
-    m_scoreWithBonus->hide();
-    m_happyFace = new design::Picture(QStringLiteral("imgGoed"), twipsRect(9480, 8880, 480, 480), this);
-    m_happyFace->setSvg(QStringLiteral(":/pictures/goed.svg"));
-    m_happyFace->hide();
-    m_sadFace = new design::Picture(QStringLiteral("imgFout"), twipsRect(8880, 8880, 480, 480), this);
-    m_sadFace->setSvg(QStringLiteral(":/pictures/fout.svg"));
-    m_sadFace->hide();
-
-    m_settings = new SettingsPanel(this);
+    m_settings = new SettingsPanel(m_controller->settings(), this);
     m_musicPanel = new MusicPanel(this);
     m_musicPanel->raise();
 }
 
 void MainWindow::connectControls()
 {
-    connect(m_start, &QPushButton::clicked, this, &MainWindow::startSeries);
-    connect(m_check, &QPushButton::clicked, this, &MainWindow::checkAnswer);
-    connect(m_next, &QPushButton::clicked, this, &MainWindow::nextExercise);
+    connect(m_start, &QPushButton::clicked, m_controller, &SeriesController::start);
+    connect(m_check, &QPushButton::clicked, m_controller, &SeriesController::check);
+    connect(m_next, &QPushButton::clicked, m_controller, &SeriesController::next);
     for (int i = 0; i < 3; ++i)
-        connect(m_choices[i], &design::Label::clicked, this, [this, i] { chooseGroup(i + 1); });
+        connect(m_choices[i], &design::Label::clicked, m_controller, [this, i] { m_controller->choose(i + 1); });
 
     connect(m_infoIcon, &design::Picture::clicked, this, &MainWindow::openInformation);
     connect(m_scoresIcon, &design::Picture::clicked, this, &MainWindow::openScores);
@@ -231,17 +149,30 @@ void MainWindow::connectControls()
         connect(m_musicPanel, &MusicPanel::closed, m_music, &MusicPlayer::playChosenTune);
     }
 
-    connect(m_settings, &SettingsPanel::lengthChosen, this, [this](const QString &lengthText) { m_series.setLengthText(lengthText); });
-    connect(m_settings, &SettingsPanel::soundChosen, this, [this](bool on) { m_soundOn = on ? 1 : 0; });
+    connect(m_settings, &SettingsPanel::lengthChosen, m_controller, &SeriesController::setLength);
+    connect(m_settings, &SettingsPanel::soundChosen, m_controller, &SeriesController::setSoundOn);
+    connect(m_settings, &SettingsPanel::difficultyChosen, m_controller, &SeriesController::setDifficulty);
     connect(m_settings, &SettingsPanel::countdownChosen, this, [this](bool on) {
         // Only the line is shown or hidden: a running countdown runs on, unseen.
-        m_timeBefore->setVisible(on);
-        m_seconds->setVisible(on);
-        m_timeAfter->setVisible(on);
-        if (on)
-            restartCountdown();
+        setShown(m_countdownLine, on);
+        m_controller->setCountdownOn(on);
     });
     connect(m_settings, &SettingsPanel::closed, this, &MainWindow::loadWindow);
+}
+
+void MainWindow::connectController()
+{
+    connect(m_controller, &SeriesController::seriesReset, this, &MainWindow::showWaiting);
+    connect(m_controller, &SeriesController::exerciseReady, this, &MainWindow::showExercise);
+    connect(m_controller, &SeriesController::choiceChanged, this, &MainWindow::showChoice);
+    connect(m_controller, &SeriesController::answered, this, &MainWindow::showAnswer);
+    connect(m_controller, &SeriesController::answerSoundOver, this, &MainWindow::showAnswerFeedback);
+    connect(m_controller, &SeriesController::nextAllowed, this, [this] { setShown({m_next}, true); });
+    connect(m_controller, &SeriesController::tallyChanged, this, &MainWindow::showTally);
+    connect(m_controller, &SeriesController::countdownChanged, this, &MainWindow::showCountdown);
+    connect(m_controller, &SeriesController::seriesEnded, this, &MainWindow::askAboutTheBestResults);
+    connect(m_controller, &SeriesController::bestResultsWanted, this, &MainWindow::openScores);
+    connect(m_controller, &SeriesController::problem, this, &MainWindow::showProblem);
 }
 
 MainWindow::State MainWindow::state() const
@@ -253,48 +184,99 @@ MainWindow::State MainWindow::state() const
     return State::Answered;
 }
 
-QList<HelpWindow *> MainWindow::helpWindows() const
-{
-    QList<HelpWindow *> open;
-    for (const QPointer<HelpWindow> &window : m_helpWindows) {
-        if (window)
-            open.append(window);
-    }
-    return open;
-}
-
+// The window's load procedure: also run, in full, when the settings close.
 void MainWindow::loadWindow()
 {
     m_marquee.reset();
-    m_bigPicture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Beeld\\vindrel.gif"))));
-    m_countdownTimer->stop();
-    m_start->setEnabled(true);
-    m_start->show();
-    m_series.setLengthText(m_settings->lengthText());
-    m_soundOn = m_settings->soundOn() ? 1 : 0;
-    m_rightSound = SoundEffects::loadSound(QStringLiteral("goed.wav"));
-    m_wrongSound = SoundEffects::loadSound(QStringLiteral("fout.wav"));
-    resetSeries();
+    m_bigPicture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), BigPicturePath)));
+    m_controller->load();
 }
 
-void MainWindow::resetSeries()
+void MainWindow::showWaiting()
 {
-    m_series.reset();
-    showScore();
-    showCounts();
-    m_answered->setCaption(QStringLiteral("0"));
-    restartCountdown();
-
-    setExerciseVisible(false);
-    m_wholeWord->hide();
-    m_answerCaption->hide();
-    m_face->hide();
-    setChoicesVisible(false);
-    m_check->setEnabled(false);
-    m_check->hide();
-    m_next->setEnabled(false);
-    m_next->hide();
+    setShown(m_exerciseControls + m_answerControls + m_choiceControls + QList<QWidget *>{m_check, m_next}, false);
     resetChoiceHighlight();
+    setShown({m_start}, true);
+}
+
+void MainWindow::showExercise(const QString &picturePath, const QString &gappedWord, const QStringList &choices)
+{
+    const QPixmap pixmap = platform::loadPicture(picturePath);
+    if (pixmap.isNull())
+        qCWarning(lcVindrel) << "picture" << picturePath << "is missing or unreadable";
+    m_exercisePicture->setPixmap(pixmap);
+    m_gappedWord->setCaption(gappedWord);
+    for (int i = 0; i < 3; ++i)
+        m_choices[i]->setCaption(choices.value(i));
+    setShown(m_answerControls + QList<QWidget *>{m_start, m_next}, false);
+    setShown(m_exerciseControls + m_choiceControls + QList<QWidget *>{m_check}, true);
+    resetChoiceHighlight();
+}
+
+void MainWindow::showChoice(int group)
+{
+    resetChoiceHighlight();
+    design::Label *chosen = m_choices[group - 1];
+    design::setTextColour(chosen, DarkBlue);
+    chosen->setFont(design::arial(exerciselayout::ChoiceChosenPoints));
+}
+
+void MainWindow::showAnswer(bool right, const QString &word)
+{
+    setShown(m_choiceControls + QList<QWidget *>{m_check}, false);
+    m_face->copyFrom(right ? *m_happyFace : *m_sadFace);
+    m_wholeWord->setCaption(word);
+}
+
+void MainWindow::showAnswerFeedback()
+{
+    setShown(m_answerControls, true);
+    // The sound plays synchronously: what the child pressed or clicked
+    // meanwhile waits in the queue and would act on the answer just shown (a
+    // second Enter would press "Volgende" before the child saw the answer).
+    // It is delivered now, and dropped. Event timestamps cannot serve: the
+    // window system stamps them on its own clock.
+    const InputDropped dropped;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+}
+
+void MainWindow::showTally(const SeriesController::Tally &tally)
+{
+    m_rightCount->setCaption(QString::number(tally.right));
+    m_rightCaption->setCaption(tally.rightCaption);
+    m_wrongCount->setCaption(QString::number(tally.wrong));
+    m_wrongCaption->setCaption(tally.wrongCaption);
+    m_score->setCaption(QString::number(tally.score));
+    m_scoreWithBonus->setCaption(QString::number(tally.scoreWithBonus));
+    m_answered->setCaption(QString::number(tally.answered));
+}
+
+void MainWindow::showCountdown(int secondsLeft, const QString &caption)
+{
+    m_seconds->setCaption(QString::number(secondsLeft));
+    m_timeAfter->setCaption(caption);
+}
+
+void MainWindow::askAboutTheBestResults(const QString &title, const QString &question)
+{
+    // The question may come from the countdown's timer event: it is asked
+    // without waiting, and the answer comes back while the window lives.
+    m_services.dialogs->openYesNo(messageParent(), title, question, m_controller,
+                                  [this](bool yes) { m_controller->closeSeries(yes); });
+}
+
+void MainWindow::showProblem(const QString &title, const QString &text)
+{
+    m_services.dialogs->warn(messageParent(), title, text);
+}
+
+void MainWindow::setShown(const QList<QWidget *> &controls, bool shown)
+{
+    for (QWidget *control : controls) {
+        if (qobject_cast<QPushButton *>(control))
+            control->setEnabled(shown);
+        control->setVisible(shown);
+    }
 }
 
 void MainWindow::resetChoiceHighlight()
@@ -305,192 +287,10 @@ void MainWindow::resetChoiceHighlight()
     }
 }
 
-void MainWindow::startSeries()
-{
-    platform::RandomSource &random = *m_services.random;
-    random.reseedFromClock();
-    const double draw = random.nextUniform();
-    const auto difficulty = m_settings->hard() ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy;
-    m_exerciseFile.start(ExerciseFile::pathFor(difficulty, platform::currentFolder()), draw);
-    m_series.clearChoice();
-    if (!loadExercise(m_exerciseFile.loadNext()))
-        return;
-
-    m_start->setEnabled(false);
-    m_start->hide();
-    m_check->show();
-    m_check->setEnabled(true);
-    setExerciseVisible(true);
-    setChoicesVisible(true);
-    if (m_settings->countdownOn()) {
-        m_countdownTimer->start();
-        restartCountdown();
-    }
-}
-
-bool MainWindow::loadExercise(const ExerciseFile::Loaded &loaded)
-{
-    if (!loaded.problem.isEmpty())
-        m_services.dialogs->warn(messageParent(), ExerciseProblemTitle, loaded.problem);
-    if (!loaded.exercise)
-        return false;
-    const ExerciseLine &exercise = *loaded.exercise;
-    const QString picture = platform::localPath(platform::applicationFolder(), exercise.picturePath);
-    const QPixmap pixmap = platform::loadPicture(picture);
-    if (pixmap.isNull())
-        std::fprintf(stderr, "vindrel: picture %s is missing or unreadable\n", qPrintable(picture));
-    m_exercisePicture->setPixmap(pixmap);
-    m_series.setExercise(exercise.word, exercise.rightChoice);
-    m_answerLog.exerciseShown(exercise, m_settings->hard());
-    m_gappedWord->setCaption(exercise.gappedWord);
-    for (int i = 0; i < 3; ++i)
-        m_choices[i]->setCaption(exercise.choices[i]);
-    m_next->hide();
-    m_next->setEnabled(false);
-    return true;
-}
-
-void MainWindow::chooseGroup(int group)
-{
-    resetChoiceHighlight();
-    design::Label *chosen = m_choices[group - 1];
-    design::setTextColour(chosen, DarkBlue);
-    chosen->setFont(design::arial(exerciselayout::ChoiceChosenPoints));
-    m_series.choose(group);
-}
-
-void MainWindow::checkAnswer()
-{
-    m_countdownTimer->stop();
-    setChoicesVisible(false);
-    m_check->hide();
-    m_check->setEnabled(false);
-
-    const bool right = m_series.judge();
-    m_answerLog.answerJudged(m_player.name(), m_series.choice(), m_series.secondsLeft() <= 0, right);
-    showCounts();
-    showScore();
-    m_face->copyFrom(right ? *m_happyFace : *m_sadFace);
-    if (m_soundOn == 1 && m_services.sound)
-        m_services.sound->playWave(right ? m_rightSound : m_wrongSound);
-
-    m_wholeWord->setCaption(m_series.word());
-    m_face->show();
-    m_answerCaption->show();
-    m_wholeWord->show();
-
-    recordBestResult();
-
-    const bool seriesEnded = m_series.countAnswered();
-    m_answered->setCaption(QString::number(m_series.answeredCount()));
-    if (!seriesEnded) {
-        m_next->setEnabled(true);
-        m_next->show();
-        return;
-    }
-
-    m_series.addBonus(m_settings->hard());
-    m_scoreWithBonus->setCaption(QString::number(m_series.score()));
-    const bool wantsScores = m_services.dialogs->askYesNo(messageParent(), SeriesEndTitle,
-                                                                    seriesEndMessage(m_series.lengthText()));
-    if (wantsScores) {
-        recordBestResult();
-        openScores();
-    }
-    resetSeries();
-    m_start->setEnabled(true);
-    m_start->show();
-}
-
-void MainWindow::recordBestResult()
-{
-    const BestResult result{m_player.name(), m_series.rightCount(), m_series.wrongCount(), m_series.score()};
-    updateBestResults(*m_services.dialogs, messageParent(), m_series.scoreWithoutBonus(), result);
-}
-
-void MainWindow::nextExercise()
-{
-    m_next->setEnabled(false);
-    m_next->hide();
-    m_check->show();
-    m_check->setEnabled(true);
-    setChoicesVisible(true);
-    m_series.clearChoice();
-    m_face->hide();
-    m_answerCaption->hide();
-    m_wholeWord->hide();
-    if (!loadExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
-        backToWaiting();
-        return;
-    }
-    if (m_settings->countdownOn()) {
-        m_countdownTimer->start();
-        restartCountdown();
-    }
-    resetChoiceHighlight();
-}
-
-void MainWindow::backToWaiting()
-{
-    m_countdownTimer->stop();
-    resetSeries();
-    m_start->setEnabled(true);
-    m_start->show();
-}
-
-void MainWindow::countdownStep()
-{
-    const bool timeUp = m_series.countdownStep();
-    m_seconds->setCaption(QString::number(m_series.secondsLeft()));
-    m_timeAfter->setCaption(m_series.secondsCaption());
-    if (timeUp) {
-        m_countdownTimer->stop();
-        m_series.clearChoice();
-        checkAnswer();
-    }
-}
-
 void MainWindow::marqueeStep()
 {
     m_marquee.tick();
     setWindowTitle(m_marquee.titleForWindowManager());
-}
-
-void MainWindow::showCounts()
-{
-    m_rightCount->setCaption(QString::number(m_series.rightCount()));
-    m_rightCaption->setCaption(m_series.rightCaption());
-    m_wrongCount->setCaption(QString::number(m_series.wrongCount()));
-    m_wrongCaption->setCaption(m_series.wrongCaption());
-}
-
-void MainWindow::showScore()
-{
-    m_score->setCaption(QString::number(m_series.scoreWithoutBonus()));
-    m_scoreWithBonus->setCaption(QString::number(m_series.score()));
-}
-
-void MainWindow::restartCountdown()
-{
-    m_series.restartCountdown();
-    m_seconds->setCaption(QString::number(m_series.secondsLeft()));
-    m_timeAfter->setCaption(m_series.secondsCaption());
-}
-
-void MainWindow::setExerciseVisible(bool visible)
-{
-    m_instruction->setVisible(visible);
-    m_instruction2->setVisible(visible);
-    m_gappedWord->setVisible(visible);
-    m_exercisePicture->setVisible(visible);
-}
-
-void MainWindow::setChoicesVisible(bool visible)
-{
-    for (int i = 0; i < 3; ++i) {
-        m_ovals[i]->setVisible(visible);
-        m_choices[i]->setVisible(visible);
-    }
 }
 
 void MainWindow::openInformation()
@@ -502,8 +302,15 @@ void MainWindow::openInformation()
 
 void MainWindow::openScores()
 {
-    auto *scores = new BestResultsScreen(this);
-    scores->showMaximized();
+    // One best-results screen at a time: the end of a series that the
+    // countdown brought while it was open brings it forward.
+    if (m_scores) {
+        m_scores->raise();
+        m_scores->activateWindow();
+        return;
+    }
+    m_scores = new BestResultsScreen(this);
+    m_scores->showMaximized();
     hide();
 }
 
@@ -512,6 +319,7 @@ void MainWindow::openHelp()
     auto *help = new HelpWindow(*m_services.clock, this);
     help->show();
     m_helpWindows.append(help);
+    connect(help, &QObject::destroyed, this, [this, help] { m_helpWindows.removeOne(help); });
 }
 
 void MainWindow::openMusicPanel()
@@ -529,7 +337,7 @@ void MainWindow::leaveProgram()
     goodbye->showMaximized();
     for (HelpWindow *help : helpWindows())
         help->close();
-    m_countdownTimer->stop();
+    m_controller->stop();
     close();
 }
 
@@ -543,14 +351,14 @@ QWidget *MainWindow::messageParent()
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    const bool choosing = m_check->isVisible() && m_check->isEnabled();
+    const bool choosing = m_controller->state() == SeriesController::State::Choosing;
     switch (event->key()) {
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
         // A held key does no more than one press.
         if (choosing && !event->isAutoRepeat())
-            chooseGroup(event->key() - Qt::Key_0);
+            m_controller->choose(event->key() - Qt::Key_0);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -561,7 +369,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
             return;
         if (m_next->isVisible() && m_next->isEnabled())
             m_next->click();
-        else if (choosing && !m_series.choice().isEmpty())
+        else if (choosing && !m_controller->series().choice().isEmpty())
             m_check->click();
         return;
     default:

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "exercise/exercisefile.h"
-#include "exercise/series.h"
-#include "platform/services.h"
-#include "scores/answerrecorder.h"
+#include "exercise/seriescontroller.h"
 #include "screens/marquee.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+class BestResultsScreen;
 class HelpWindow;
-class Player;
 class MusicPlayer;
 class MusicPanel;
+class Player;
 class SettingsPanel;
 
 namespace design {
 class Button;
 class Label;
 class Picture;
-class Shape;
 }
 namespace platform {
 class Timer;
@@ -29,21 +25,22 @@ class Timer;
 
 // The main window: the exercise, the scores, the settings and music panels,
 // the menu bar and the title marquee. It exists once, from the start-up step
-// until the player leaves.
+// until the player leaves. The series itself runs in its SeriesController;
+// the window passes the child's clicks and keys on and shows what the
+// controller says.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
     MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent = nullptr);
 
+    // What the window shows.
     enum class State { Waiting, Choosing, Answered };
     State state() const;
 
-    const Series &series() const { return m_series; }
-    const ExerciseFile &exerciseFile() const { return m_exerciseFile; }
     QString titleText() const { return m_marquee.text(); }
-    int soundOn() const { return m_soundOn; }
-    QList<HelpWindow *> helpWindows() const;
+    // The help windows open now.
+    QList<HelpWindow *> helpWindows() const { return m_helpWindows; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -53,29 +50,22 @@ protected:
 private:
     void createControls();
     void connectControls();
+    void connectController();
 
-    // The window's load procedure: also run, in full, when the settings close.
     void loadWindow();
-    void resetSeries();
+    void showWaiting();
+    void showExercise(const QString &picturePath, const QString &gappedWord, const QStringList &choices);
+    void showChoice(int group);
+    void showAnswer(bool right, const QString &word);
+    void showAnswerFeedback();
+    void showTally(const SeriesController::Tally &tally);
+    void showCountdown(int secondsLeft, const QString &caption);
+    void askAboutTheBestResults(const QString &title, const QString &question);
+    void showProblem(const QString &title, const QString &text);
+    // Buttons among the controls are enabled exactly while they are shown.
+    void setShown(const QList<QWidget *> &controls, bool shown);
     void resetChoiceHighlight();
-    // Shows the exercise read, or says what is wrong with the file; false
-    // when there is no exercise to show.
-    bool loadExercise(const ExerciseFile::Loaded &loaded);
-    void checkAnswer();
-    void recordBestResult();
-
-    void startSeries();
-    void chooseGroup(int group);
-    void nextExercise();
-    void countdownStep();
     void marqueeStep();
-    void backToWaiting();
-
-    void showCounts();
-    void showScore();
-    void restartCountdown();
-    void setExerciseVisible(bool visible);
-    void setChoicesVisible(bool visible);
 
     void openInformation();
     void openScores();
@@ -86,30 +76,27 @@ private:
     QWidget *messageParent();
 
     platform::Services m_services;
-    Player &m_player;
+    const Player &m_player;
     MusicPlayer *m_music;
-    Series m_series;
-    ExerciseFile m_exerciseFile;
+    SeriesController *m_controller;
     Marquee m_marquee;
-    int m_soundOn = 1;
-    QByteArray m_rightSound;
-    QByteArray m_wrongSound;
     bool m_leaving = false;
-    QList<QPointer<HelpWindow>> m_helpWindows;
-    AnswerRecorder m_answerLog;
+    QList<HelpWindow *> m_helpWindows;
+    QPointer<BestResultsScreen> m_scores;
 
     platform::Timer *m_titleTimer = nullptr;
-    platform::Timer *m_countdownTimer = nullptr;
 
-    design::Label *m_instruction = nullptr;
-    design::Label *m_instruction2 = nullptr;
+    // Controls shown and hidden together.
+    QList<QWidget *> m_exerciseControls;
+    QList<QWidget *> m_choiceControls;
+    QList<QWidget *> m_answerControls;
+    QList<QWidget *> m_countdownLine;
+
     design::Label *m_gappedWord = nullptr;
     design::Picture *m_exercisePicture = nullptr;
     design::Button *m_start = nullptr;
-    design::Shape *m_ovals[3] = {};
     design::Label *m_choices[3] = {};
     design::Button *m_next = nullptr;
-    design::Label *m_timeBefore = nullptr;
     design::Label *m_seconds = nullptr;
     design::Label *m_timeAfter = nullptr;
     design::Label *m_score = nullptr;
@@ -122,7 +109,6 @@ private:
     design::Picture *m_face = nullptr;
     design::Picture *m_happyFace = nullptr;
     design::Picture *m_sadFace = nullptr;
-    design::Label *m_answerCaption = nullptr;
     design::Label *m_wholeWord = nullptr;
     design::Button *m_check = nullptr;
     design::Picture *m_bigPicture = nullptr;

@@ -6,8 +6,8 @@
 #include "platform/mediaplayer.h"
 #include "platform/twips.h"
 #include "platform/designwidgets.h"
-#include "screens/mainwindow.h"
 #include "scores/player.h"
+#include "screens/mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

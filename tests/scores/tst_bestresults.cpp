@@ -86,7 +86,7 @@ void TestBestResults::leavesTheFileUntouchedWhenTheResultDoesNotEnter()
         QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
 
-    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, currentScore, BestResult{QStringLiteral("Noor"), points, 0, points}));
+    QVERIFY(!BestResultsUpdater().update(currentScore, BestResult{QStringLiteral("Noor"), points, 0, points}).saved);
     QCOMPARE(readBytes(scoreFile()), stored);
     QCOMPARE(QFileInfo(scoreFile()).lastModified(), longAgo);
     QVERIFY(m_application->services.dialogs.shown.isEmpty());
@@ -106,7 +106,7 @@ void TestBestResults::fiveRightAnswersFillAFreshTable()
         writeBytes(scoreFile(), ZeroRecord.repeated(5));
 
     for (int score = 1; score <= 5; ++score)
-        QVERIFY(updateBestResults(m_application->services.dialogs, nullptr, score, BestResult{QStringLiteral("Anna"), score, 0, score}));
+        QVERIFY(BestResultsUpdater().update(score, BestResult{QStringLiteral("Anna"), score, 0, score}).saved);
 
     QCOMPARE(readBytes(scoreFile()), formatScoreFile(tableOf({{"Anna", 5}, {"Anna", 4}, {"Anna", 3}, {"Anna", 2}, {"Anna", 1}})));
     QVERIFY(!QFile::exists(scoreFile() + QStringLiteral(".bak")));
@@ -134,7 +134,7 @@ void TestBestResults::storesOddNamesAsOneField()
     QFETCH(QByteArray, firstLine);
 
     writeBytes(scoreFile(), ZeroRecord.repeated(5));
-    QVERIFY(updateBestResults(m_application->services.dialogs, nullptr, 4, BestResult{name, 4, 1, 4}));
+    QVERIFY(BestResultsUpdater().update(4, BestResult{name, 4, 1, 4}).saved);
 
     const QByteArray bytes = readBytes(scoreFile());
     QCOMPARE(bytes, firstLine + "\r\n 4 \r\n 1 \r\n 4 \r\n" + ZeroRecord.repeated(4));
@@ -169,7 +169,7 @@ void TestBestResults::recoversDamagedFilesAndKeepsACopy()
     QFETCH(bool, copyKept);
 
     writeBytes(scoreFile(), stored);
-    QVERIFY(updateBestResults(m_application->services.dialogs, nullptr, 6, BestResult{QStringLiteral("N"), 6, 0, 6}));
+    QVERIFY(BestResultsUpdater().update(6, BestResult{QStringLiteral("N"), 6, 0, 6}).saved);
 
     QCOMPARE(readBytes(scoreFile()), afterwards);
     const QString copy = scoreFile() + QStringLiteral(".bak");
@@ -216,26 +216,35 @@ void TestBestResults::warnsOncePerRunWhenResultsCannotBeSaved()
 {
     // Tests may run as root, who may write any file, but no one can replace
     // a folder by a file.
+    BestResultsUpdater updater;
     QVERIFY(QDir().mkdir(scoreFile()));
-    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, 3, BestResult{QStringLiteral("N"), 3, 0, 3}));
-    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, 4, BestResult{QStringLiteral("N"), 4, 0, 4}));
+    QStringList problems;
+    const auto update = [&](int score) {
+        const BestResultsUpdater::Outcome outcome = updater.update(score, BestResult{QStringLiteral("N"), score, 0, score});
+        QVERIFY(!outcome.saved);
+        if (!outcome.problem.isEmpty())
+            problems.append(outcome.problem);
+    };
+    update(3);
+    update(4);
 
     // Another file that fails is told of too, once: the copy of a damaged table.
     QVERIFY(QDir().rmdir(scoreFile()));
     writeBytes(scoreFile(), "kapot");
     QVERIFY(QDir().mkdir(scoreFile() + QStringLiteral(".bak")));
-    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, 3, BestResult{QStringLiteral("N"), 3, 0, 3}));
-    QVERIFY(!updateBestResults(m_application->services.dialogs, nullptr, 4, BestResult{QStringLiteral("N"), 4, 0, 4}));
+    update(3);
+    update(4);
 
-    const auto &shown = m_application->services.dialogs.shown;
-    QCOMPARE(shown.size(), 2);
+    QCOMPARE(problems.size(), 2);
     const QStringList failedFiles{scoreFile(), scoreFile() + QStringLiteral(".bak")};
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(shown[i].kind, QStringLiteral("warn"));
-        QCOMPARE(shown[i].title, QStringLiteral("Beste resultaten"));
-        QVERIFY(shown[i].text.contains(QStringLiteral("kunnen niet bewaard worden")));
-        QVERIFY2(shown[i].text.contains(QDir::toNativeSeparators(failedFiles[i]) + QLatin1Char('\n')), qPrintable(shown[i].text));
+        QVERIFY(problems[i].contains(QStringLiteral("kunnen niet bewaard worden")));
+        QVERIFY2(problems[i].contains(QDir::toNativeSeparators(failedFiles[i]) + QLatin1Char('\n')), qPrintable(problems[i]));
     }
+
+    // The once is per updater, not per process: a test, or a second window,
+    // starts with a clean slate.
+    QVERIFY(!BestResultsUpdater().update(3, BestResult{QStringLiteral("N"), 3, 0, 3}).problem.isEmpty());
 }
 
 void TestBestResults::takesOverALockLeftBehind_data()

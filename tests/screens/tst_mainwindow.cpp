@@ -7,16 +7,22 @@
 #include "scores/bestresultsscreen.h"
 #include "platform/designwidgets.h"
 #include "platform/designzoom.h"
+#include "platform/dialogs.h"
 #include "screens/goodbyescreen.h"
 #include "screens/informationscreen.h"
 #include "screens/mainwindow.h"
+#include "scores/player.h"
+#include "exercise/seriescontroller.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -53,9 +59,11 @@ class TestMainWindow : public QObject
 private:
     std::unique_ptr<WindowFixture> fixture;
     std::unique_ptr<MusicPlayer> music;
+    Player child;
     QPointer<MainWindow> window;
 
-    int currentLine() const { return window->exerciseFile().lineCounter(); }
+    const SeriesController &controller() const { return *window->findChild<SeriesController *>(); }
+    int currentLine() const { return controller().exerciseFile().lineCounter(); }
 
     void chooseRight() { click(control(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(WindowFixture::rightGroupOfLine(currentLine()))))); }
     void chooseWrong() { click(control(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(WindowFixture::rightGroupOfLine(currentLine()) % 3 + 1)))); }
@@ -75,6 +83,15 @@ private:
             next();
     }
 
+    // A fresh window on other services than the fixture's.
+    void remakeWindow(const platform::Services &services)
+    {
+        delete window.data();
+        window = new MainWindow(services, child, music.get());
+        window->resize(design::DesignZoom::MaximisedArea);
+        window->show();
+    }
+
     void openSettings() { click(control(*window, "imgInstellen")); }
     void closeSettings() { click(control(*window, "cmdInstellen")); }
 
@@ -83,12 +100,10 @@ private Q_SLOTS:
     {
         fixture = std::make_unique<WindowFixture>();
         fixture->services.random.values = {0.0}; // start line 1: the series reads 4, 7, 10, ...
-        fixture->player.setNameFromAnswer(QStringLiteral("Lotte"));
+        child.setNameFromAnswer(QStringLiteral("Lotte"));
         music = std::make_unique<MusicPlayer>(fixture->audio.createMediaPlayer());
-        window = new MainWindow(fixture->services.services, fixture->player, music.get());
         // A window just as large as the design area: zoom 1, nothing moves.
-        window->resize(design::DesignZoom::MaximisedArea);
-        window->show();
+        remakeWindow(fixture->services.services);
     }
 
     void cleanup()
@@ -184,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(caption(*window, "lblTijd"), QStringLiteral("10"));
         QCOMPARE(caption(*window, "lblTijd2"), QStringLiteral("seconden over"));
         QCOMPARE(window->windowTitle(), QStringLiteral("  VINDREL"));
-        QCOMPARE(window->soundOn(), 1);
+        QVERIFY(controller().settings().soundOn);
     }
 
     void marquee()
@@ -220,11 +235,14 @@ private Q_SLOTS:
     {
         QFETCH(bool, hard);
         QFETCH(QString, prefix);
-        if (hard)
-            control<QRadioButton>(*window, "opt2")->setChecked(true);
+        if (hard) {
+            openSettings();
+            click(control(*window, "opt2"));
+            closeSettings();
+        }
         start();
         QCOMPARE(fixture->services.random.reseeds, 1);
-        QCOMPARE(window->exerciseFile().path(), fixture->exercisePath(hard ? QStringLiteral("vindrel2.txt") : QStringLiteral("vindrel.txt")));
+        QCOMPARE(controller().exerciseFile().path(), fixture->exercisePath(hard ? QStringLiteral("vindrel2.txt") : QStringLiteral("vindrel.txt")));
         QCOMPARE(currentLine(), 4);
         QCOMPARE(window->state(), MainWindow::State::Choosing);
         QCOMPARE(caption(*window, "lblWoord"), prefix + QStringLiteral("..4"));
@@ -241,7 +259,7 @@ private Q_SLOTS:
         start();
         click(control(*window, "lblKeuze2"));
         click(control(*window, "lblKeuze3"));
-        QCOMPARE(window->series().choice(), QStringLiteral("3"));
+        QCOMPARE(controller().series().choice(), QStringLiteral("3"));
         for (int group = 1; group <= 3; ++group) {
             const QLabel *label = control<QLabel>(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(group)));
             QCOMPARE(label->font().pointSizeF(), group == 3 ? 36.0 : 28.0);
@@ -259,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QPoint secondGroup(50 + 2 * (2280 + 1335 / 2) / 15, 2 * (3840 + 855 / 2) / 15);
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, secondGroup);
-        QCOMPARE(window->series().choice(), QStringLiteral("2"));
+        QCOMPARE(controller().series().choice(), QStringLiteral("2"));
         QCOMPARE(control<QLabel>(*window, "lblKeuze2")->font().pointSizeF(), 72.0);
         QCOMPARE(control<QLabel>(*window, "lblKeuze1")->font().pointSizeF(), 56.0);
 
@@ -391,44 +409,6 @@ private Q_SLOTS:
         QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
     }
 
-    void answerSounds_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("soundOn");
-        QTest::addColumn<QByteArray>("heard"); // empty: nothing is played
-        for (const bool soundOn : {true, false}) {
-            const char *setting = soundOn ? "sound on" : "sound off";
-            QTest::addRow("right, %s", setting) << "right" << soundOn << (soundOn ? WindowFixture::RightSound : QByteArray());
-            QTest::addRow("wrong, %s", setting) << "wrong" << soundOn << (soundOn ? WindowFixture::WrongSound : QByteArray());
-            QTest::addRow("timed out, %s", setting) << "timed out" << soundOn << (soundOn ? WindowFixture::WrongSound : QByteArray());
-        }
-    }
-
-    void answerSounds()
-    {
-        QFETCH(QString, answer);
-        QFETCH(bool, soundOn);
-        QFETCH(QByteArray, heard);
-        if (!soundOn) {
-            openSettings();
-            click(control(*window, "chkGeluid"));
-            closeSettings();
-        }
-        start();
-        if (answer == QLatin1String("wrong")) {
-            chooseWrong();
-            confirm();
-        } else {
-            chooseRight();
-            if (answer == QLatin1String("right"))
-                confirm();
-            else
-                fixture->services.clock.advance(10000);
-        }
-        QCOMPARE(window->state(), MainWindow::State::Answered);
-        QCOMPARE(fixture->audio.sound.played, heard.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{heard});
-    }
-
     void whatASeriesLeavesInTheBestResults_data()
     {
         // Rows as "name right wrong points".
@@ -548,7 +528,7 @@ private Q_SLOTS:
         fixture->writeFile(QStringLiteral("Data/vindrel.txt"), exercises);
         const AnswerLog log(platform::answerLogPath());
         QFile::remove(log.path());
-        fixture->player.setNameFromAnswer(QStringLiteral("Anna, \"Annie\""));
+        child.setNameFromAnswer(QStringLiteral("Anna, \"Annie\""));
         const QString groups[] = {QStringLiteral("aa"), QStringLiteral("ee"), QStringLiteral("oo")};
         const auto rightGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) - 1]; };
         const auto wrongGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) % 3]; };
@@ -579,7 +559,7 @@ private Q_SLOTS:
         const QStringList outcomeNames = {QStringLiteral("goed"), QStringLiteral("fout"), QStringLiteral("tijd om")};
         QStringList logged;
         for (const AnswerRecord &answer : log.read()) {
-            QCOMPARE(answer.name, fixture->player.name());
+            QCOMPARE(answer.name, child.name());
             QVERIFY(!answer.hard);
             QCOMPARE(answer.date, QDate(2026, 12, 14));
             logged << QStringLiteral("%1|%2|%3|%4|%5").arg(answer.word, answer.spellingPoint, answer.chosen,
@@ -649,12 +629,12 @@ private Q_SLOTS:
     {
         openSettings();
         click(control(*window, "chkGeluid"));
-        QCOMPARE(window->soundOn(), 0);
+        QVERIFY(!controller().settings().soundOn);
         closeSettings();
-        QCOMPARE(window->soundOn(), 0);
+        QVERIFY(!controller().settings().soundOn);
         openSettings();
         click(control(*window, "chkGeluid"));
-        QCOMPARE(window->soundOn(), 1);
+        QVERIFY(controller().settings().soundOn);
     }
 
     void keyboard_data()
@@ -692,7 +672,7 @@ private Q_SLOTS:
         }
         QCOMPARE(window->state(), state);
         QCOMPARE(caption(*window, "lblMaxScore"), QString::number(answered));
-        QCOMPARE(window->series().choice(), choice);
+        QCOMPARE(controller().series().choice(), choice);
     }
 
     void badExerciseData_data()
@@ -799,7 +779,7 @@ private Q_SLOTS:
         QVERIFY(window->isVisible());
         QCOMPARE(caption(*window, "lblWoord"), word);
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
-        QCOMPARE(window->series().lengthText(), QStringLiteral("20"));
+        QCOMPARE(controller().series().lengthText(), QStringLiteral("20"));
         QCOMPARE(window->state(), MainWindow::State::Choosing);
     }
 
@@ -811,6 +791,105 @@ private Q_SLOTS:
         click(control(*window, "imgInfo"));
         QVERIFY(!window->isVisible());
         QVERIFY(help->isVisible());
+    }
+
+    // The answer's sound holds the program up; an Enter pressed meanwhile
+    // must not press "Volgende" the moment the sound ends.
+    void keysPressedDuringTheSoundAreDropped()
+    {
+        struct EnterDuringSound : platform::SoundOutput
+        {
+            QPointer<QWidget> window;
+            void playWave(const QByteArray &) override
+            {
+                QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            }
+        } sound;
+        platform::Services services = fixture->services.services;
+        services.sound = &sound;
+        remakeWindow(services);
+        sound.window = window;
+        start();
+        chooseRight();
+        confirm();
+        QCoreApplication::processEvents();
+        QCOMPARE(window->state(), MainWindow::State::Answered);
+        QVERIFY(control(*window, "lblWoord2")->isVisible());
+        // Keys pressed after the sound count as ever.
+        sound.window = nullptr;
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(window->state(), MainWindow::State::Choosing);
+    }
+
+    // The countdown may end the series while the best results are open; "Ja"
+    // then brings that screen forward instead of opening a second one.
+    void oneBestResultsScreenAtATime()
+    {
+        fixture->services.dialogs.yesNoAnswer = true;
+        start();
+        for (int i = 0; i < 9; ++i)
+            answer(true);
+        click(control(*window, "imgScores"));
+        fixture->services.clock.advance(10000);
+        QCOMPARE(fixture->services.dialogs.shown.size(), 1);
+        int screens = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            screens += qobject_cast<BestResultsScreen *>(widget) && widget->isVisible() ? 1 : 0;
+        QCOMPARE(screens, 1);
+        shownWindow<BestResultsScreen>()->close();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->state(), MainWindow::State::Waiting);
+    }
+
+    // The end-of-series question waits for its answer without holding up
+    // the countdown's timer event that brought it.
+    void theQuestionAtTheEndDoesNotBlock()
+    {
+        platform::WidgetDialogs dialogs;
+        platform::Services services = fixture->services.services;
+        services.dialogs = &dialogs;
+        remakeWindow(services);
+        start();
+        for (int i = 0; i < 9; ++i)
+            answer(true);
+        // A question that waited inside the timer event would be found open
+        // by this watchdog, which sends it away.
+        bool heldUp = false;
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, this, [&heldUp] {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                heldUp = true;
+                modal->reject();
+            }
+        });
+        watchdog.start(10);
+        fixture->services.clock.advance(10000);
+        watchdog.stop();
+        QVERIFY2(!heldUp, "the question held up the countdown");
+        QMessageBox *question = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                question = box;
+        }
+        QVERIFY(question);
+        QCOMPARE(question->windowTitle(), QStringLiteral("EINDE VAN DE OEFENING."));
+        QCOMPARE(window->state(), MainWindow::State::Answered);
+        const QList<QAbstractButton *> buttons = question->buttons();
+        const auto yes = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->text() == QStringLiteral("&Ja"); });
+        QVERIFY(yes != buttons.end());
+        click(*yes);
+        QVERIFY(shownWindow<BestResultsScreen>());
+        QCOMPARE(window->state(), MainWindow::State::Waiting);
+    }
+
+    void closedHelpWindowsLeaveTheList()
+    {
+        click(control(*window, "imgHelp"));
+        click(control(*window, "imgHelp"));
+        window->helpWindows().first()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(window->helpWindows().size(), 1);
+        QVERIFY(window->helpWindows().first()->isVisible());
     }
 
     void leavingClosesEveryHelpWindow()

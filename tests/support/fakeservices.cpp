@@ -78,6 +78,12 @@ bool ScriptedDialogs::askYesNo(QWidget *, const QString &title, const QString &t
     return yesNoAnswer;
 }
 
+void ScriptedDialogs::openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *,
+                                std::function<void(bool)> answered)
+{
+    answered(askYesNo(parent, title, text));
+}
+
 void ScriptedDialogs::warn(QWidget *, const QString &title, const QString &text)
 {
     shown.append({QStringLiteral("warn"), title, text});

@@ -79,6 +79,9 @@ class ScriptedDialogs : public platform::Dialogs
 public:
     QString askText(QWidget *parent, const QString &title, const QString &message) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
+    // Answers at once, like a child who clicks straight away.
+    void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
+                   std::function<void(bool)> answered) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;
 
     struct Shown
