@@ -5,6 +5,7 @@
 #include "progress/progressscreen.h"
 #include "platform/apppaths.h"
 #include "platform/designzoom.h"
+#include "platform/version.h"
 #include "screens/commandline.h"
 #include "screens/wordlistcheckscreen.h"
 #include "screens/splashscreen.h"
