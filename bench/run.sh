@@ -27,7 +27,7 @@ icon_top=7560
 muziek_icon_left=1200
 help_icon_left=2640
 
-"$root/tools/build.sh" >/dev/null
+"$root/tools/build.sh" -DVINDREL_BENCH=ON >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=""

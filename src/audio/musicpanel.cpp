@@ -1,6 +1,7 @@
 #include "audio/musicpanel.h"
 
 #include "audio/tunetable.h"
+#include "platform/designwidgets.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
@@ -12,10 +13,10 @@
 namespace {
 
 const QString Caption = QStringLiteral(" Kies de muziek :");
-const QColor BackColour(0xFF, 0xFF, 0xC0);
-const QColor CaptionColour(0x00, 0x00, 0x80);
+const QColor BackColour = design::colours::PaleYellow;
+const QColor CaptionColour = design::colours::Navy;
 constexpr QRect PanelRect = platform::twipsRect(1080, 3840, 2295, 3495);
-const QString CaptionFontFamily = QStringLiteral("Arial");
+const QString CaptionFontFamily = design::FontFamily;
 // Where the classic Windows face is missing, the Arial-metric face keeps the
 // captions inside their buttons; the usual fallback is too wide for them.
 const QStringList ControlFontFamilies = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};

@@ -4,7 +4,7 @@ namespace design {
 
 QFont arial(qreal points, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(FontFamily);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -6,6 +6,7 @@ namespace design {
 
 // The screens are drawn in Arial. Liberation Sans stands in for it with the
 // same widths where Arial itself is missing.
+inline const QString FontFamily = QStringLiteral("Arial");
 QFont arial(qreal points, bool bold = true);
 
 } // namespace design

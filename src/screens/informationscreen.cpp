@@ -25,9 +25,9 @@ const QString AgreementText = QStringLiteral(":/texts/gebruiksovereenkomst.txt")
 constexpr QSize HandSize(32, 32);
 constexpr QPoint HandHotSpot(13, 5);
 
-const QColor LinkColour(0x00, 0x00, 0xFF);
-const QColor GebruikColour(0xFF, 0x00, 0x00);
-const QColor AgreementBackColour(0xFF, 0xFF, 0xC0);
+const QColor LinkColour = design::colours::Blue;
+const QColor GebruikColour = design::colours::Red;
+const QColor AgreementBackColour = design::colours::PaleYellow;
 
 constexpr qreal LabelPoints = 12;
 constexpr qreal GebruikPoints = 14.25;

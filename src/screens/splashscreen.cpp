@@ -6,6 +6,7 @@
 #include "platform/mediaplayer.h"
 #include "platform/twips.h"
 #include "platform/designwidgets.h"
+#include "platform/version.h"
 #include "scores/player.h"
 #include "screens/mainwindow.h"
 
@@ -57,7 +58,7 @@ SplashScreen::SplashScreen(const platform::Services &services, Player &player, Q
               frame, Qt::AlignCenter, Label::AutoSize);
     auto *logo = new design::Picture(QStringLiteral("imgLogo"), twipsRect(120, 240, 3255, 2175), frame);
     logo->setSvg(QStringLiteral(":/pictures/logo.svg"));
-    new Label(QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), twipsRect(4680, 2160, 1125, 285), design::arial(12),
+    new Label(QStringLiteral("lblVersion"), QStringLiteral("Versie " VINDREL_VERSION), twipsRect(4680, 2160, 1125, 285), design::arial(12),
               Blue, frame, Qt::AlignCenter, Label::AutoSize);
     new Label(QStringLiteral("lblIntro2"), QStringLiteral(" "), twipsRect(1680, 3000, 4455, 255), design::arial(9.75), Blue,
               frame);

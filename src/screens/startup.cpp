@@ -7,6 +7,7 @@
 #include "platform/designzoom.h"
 #include "platform/dialogs.h"
 #include "platform/systemservices.h"
+#include "platform/version.h"
 #include "scores/player.h"
 #include "screens/commandline.h"
 #include "screens/wordlistcheckscreen.h"

@@ -6,6 +6,7 @@
 #include "exercise/spellingcues.h"
 #include "platform/apppaths.h"
 #include "platform/codepage.h"
+#include "platform/designfont.h"
 #include "platform/picture.h"
 #include "platform/textfilereader.h"
 
@@ -348,7 +349,7 @@ void TstContent::helpLineFits_data()
 void TstContent::helpLineFits()
 {
     QFETCH(QString, line);
-    const QFont font(QStringLiteral("Arial"), 12, QFont::Bold);
+    const QFont font = design::arial(12);
     // Liberation Sans stands in for Arial with the same widths; any other
     // fallback would measure something else.
     const QString family = QFontInfo(font).family();

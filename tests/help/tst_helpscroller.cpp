@@ -102,22 +102,27 @@ void TestHelpScroller::linesStartBelowTheAreaAndLie18PixelsApart()
 void TestHelpScroller::passEndsWhenLastLineIsMoreThan25PixelsAboveTop_data()
 {
     QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("lastLine");
     QTest::addColumn<float>("lastLineY");
     QTest::addColumn<bool>("over");
-    QTest::newRow("one line at -25") << 1 << -25.0f << false;
-    QTest::newRow("one line at -26") << 1 << -26.0f << true;
-    QTest::newRow("3000 lines at -25") << 3000 << -25.0f << false;
-    QTest::newRow("3000 lines at -26") << 3000 << -26.0f << true;
+    QTest::newRow("one line at -25") << 1 << 1 << -25.0f << false;
+    QTest::newRow("one line at -26") << 1 << 1 << -26.0f << true;
+    QTest::newRow("3000 lines at -25") << 3000 << 3000 << -25.0f << false;
+    QTest::newRow("3000 lines at -26") << 3000 << 3000 << -26.0f << true;
+    // The 3001st line is left out: the pass ends as for 3000.
+    QTest::newRow("3001 lines, line 3000 at -25") << 3001 << 3000 << -25.0f << false;
+    QTest::newRow("3001 lines, line 3000 at -26") << 3001 << 3000 << -26.0f << true;
 }
 
 void TestHelpScroller::passEndsWhenLastLineIsMoreThan25PixelsAboveTop()
 {
     QFETCH(int, lines);
+    QFETCH(int, lastLine);
     QFETCH(float, lastLineY);
     QFETCH(bool, over);
     HelpScroller scroller;
     scroller.load(numberedLines(lines), AreaHeight);
-    scrollLineTo(scroller, lines, lastLineY);
+    scrollLineTo(scroller, lastLine, lastLineY);
     QCOMPARE(scroller.passOver(), over);
 }
 

@@ -83,7 +83,6 @@ private Q_SLOTS:
 
     void opensAtItsPlaceWithSluitenHidden();
     void restartsAfterEachPassReadingTheTextAgain();
-    void longTextKeepsItsFirst3000Lines();
     void sluitenOfferedAtOnce_data();
     void sluitenOfferedAtOnce();
     void missingTextScrollsAMessage();
@@ -183,30 +182,6 @@ void TestHelpWindow::restartsAfterEachPassReadingTheTextAgain()
     help->move(elsewhere);
     ticks(h + LinePitch * 10 + 25);
     QCOMPARE(help->pos(), elsewhere);
-    ticks(1);
-    QCOMPARE(help->pos(), StartPosition);
-    QVERIFY(!cmdEinde(help)->isHidden());
-}
-
-// All 3000 lines scroll past; the 3001st is left out, so the pass ends
-// as for 3000 lines.
-void TestHelpWindow::longTextKeepsItsFirst3000Lines()
-{
-    writeHelpText(numberedLines(HelpScroller::MaxLines + 1));
-    HelpWindow *help = openHelp();
-    const int h = areaHeight(help);
-    const QPoint elsewhere(400, 300);
-
-    const int lineOneY = 100;
-    const int scrolled = ticksUntilLineOneAt(h, lineOneY);
-    ticks(scrolled);
-    const QImage frame = shownFrame(help);
-    QVERIFY(rowBandHasColour(frame, lineOneY, LinePitch, HelpScroller::textColour(lineOneY)));
-
-    help->move(elsewhere);
-    ticks(h + LinePitch * HelpScroller::MaxLines + 26 - scrolled);
-    QCOMPARE(help->pos(), elsewhere);
-    QVERIFY(cmdEinde(help)->isHidden());
     ticks(1);
     QCOMPARE(help->pos(), StartPosition);
     QVERIFY(!cmdEinde(help)->isHidden());

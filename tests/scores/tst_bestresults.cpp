@@ -308,15 +308,18 @@ void TestBestResults::takesOverALockLeftBehind()
 
 void TestBestResults::waitsOnlyABoundedTimeForALockInUse()
 {
+    // A short wait of the test's own: the program's is seconds long.
+    constexpr int LockWait = 200;
     writeBytes(scoreFile(), ZeroRecord.repeated(5));
-    const BestResultsFile file(scoreFile());
+    const BestResultsFile file(scoreFile(), LockWait);
     QLockFile otherCopy(file.lockPath());
     QVERIFY(otherCopy.lock());
 
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(file.update(3, BestResult{QStringLiteral("N"), 3, 0, 3}), BestResultsFile::UpdateOutcome::CannotSave);
-    QVERIFY(clock.elapsed() < BestResultsFile::LockWaitMilliseconds + 2000);
+    QVERIFY(clock.elapsed() >= LockWait);
+    QVERIFY(clock.elapsed() < LockWait + 2000);
     QCOMPARE(readBytes(scoreFile()), ZeroRecord.repeated(5));
 
     otherCopy.unlock();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -152,7 +153,14 @@ void TestBestResultsScreen::showsTheBackdropWhenThere()
     QCOMPARE(!backdrop->pixmap().isNull(), pictureThere);
     QVERIFY(backdrop->hasScaledContents());
     screen.show();
-    QVERIFY(!screen.grab().isNull());
+    // The picture's many colours on the screen, or only the plain background.
+    const QImage shown = screen.findChild<QLabel *>(QStringLiteral("imgHelp"))->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            colours.insert(shown.pixel(x, y));
+    }
+    QCOMPARE(colours.size() > 1, pictureThere);
 }
 
 void TestBestResultsScreen::closingShowsTheMainWindowAgain_data()

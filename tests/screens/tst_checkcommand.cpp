@@ -1,6 +1,8 @@
 // The real program run as the word-list checker, from a terminal without a
 // screen: its report, its exit status and its messages.
 
+#include "platform/version.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,7 +57,7 @@ private slots:
         QTest::newRow("a file missing") << QStringList{QStringLiteral("--controleer"), ShippedEasy, QStringLiteral("/nergens/lijst.txt")}
                                         << 2 << QStringLiteral("/nergens/lijst.txt: niet te lezen.") << QString();
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Gebruik: vindrel") << QString();
-        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("Vindrel versie ") << QString();
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("Vindrel versie " VINDREL_VERSION "\n") << QString();
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--speel")} << 2 << QString()
                                         << QStringLiteral("vindrel: onbekende optie \"--speel\". Zie vindrel --help.");
         QTest::newRow("window without a screen") << QStringList{QStringLiteral("--controleer")} << 2 << QString()

@@ -197,7 +197,11 @@ void TestInformationScreen::pointerIsTheHandOverTheLinksOnly()
         QCOMPARE(cursor.shape(), Qt::BitmapCursor);
         QCOMPARE(cursor.hotSpot(), QPoint(13, 5));
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
-        QVERIFY(!cursor.pixmap().toImage().isNull());
+        // The hot spot is the fingertip; around the hand the screen shows through.
+        const QImage image = cursor.pixmap().toImage();
+        QVERIFY(qAlpha(image.pixel(cursor.hotSpot())) == 255);
+        QCOMPARE(qAlpha(image.pixel(0, 31)), 0);
+        QCOMPARE(qAlpha(image.pixel(31, 0)), 0);
     } else {
         QCOMPARE(cursor.shape(), Qt::ArrowCursor);
     }
