@@ -8,7 +8,6 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/designzoom.h"
-#include "platform/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,7 +84,7 @@ struct Timing
 // Runs the help window until its area is full of text, then times ticks.
 Timing timeTicks(SteppedClock &clock, int warmUpTicks, int timedTicks)
 {
-    auto *help = new HelpWindow;
+    auto *help = new HelpWindow(clock);
     help->show();
     SteppedTimer *timer = clock.last();
     for (int i = 0; i < warmUpTicks; ++i) {
@@ -120,7 +119,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     SteppedClock clock;
-    platform::services().clock = &clock;
     QTemporaryDir folder;
     platform::setApplicationFolder(folder.path());
 

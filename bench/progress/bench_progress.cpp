@@ -3,6 +3,7 @@
 // the grown-ups' progress window on such a log, until it is on screen.
 
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "progress/progressscreen.h"
 #include "scores/answerrecorder.h"
 
@@ -66,11 +67,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    platform::WidgetDialogs dialogs;
     std::vector<double> opens;
     QElapsedTimer timer;
     for (int round = 0; round < OpenRounds; ++round) {
         timer.start();
-        auto *window = new ProgressScreen(log);
+        auto *window = new ProgressScreen(dialogs, log);
         window->show();
         window->repaint();
         QApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "audio/musicpanel.h"
 
-#include "audio/musicplayer.h"
+#include "audio/tunetable.h"
 #include "platform/designwidgets.h"
 #include "platform/twips.h"
 
@@ -26,21 +26,20 @@ struct TuneOption
 {
     int top;
     int width;
-    const char *caption;
-    const char *tag; // the tune number it chooses
+    int tuneNumber;
 };
 
 constexpr int OptionLeft = 120;
 constexpr int OptionHeight = 345;
 // Top to bottom, as the indexes run; the tune numbers follow their own order.
 constexpr std::array<TuneOption, 7> Options = {{
-    {360, 1935, "even dansen ?", "5"},
-    {720, 1815, "Iers deuntje 1", "1"},
-    {1080, 1935, "kleine symfonie", "2"},
-    {1440, 1815, "Iers deuntje 2", "7"},
-    {1800, 1815, "piano-muziek", "4"},
-    {2160, 1815, "Iers deuntje 3", "3"},
-    {2520, 1815, "regendansje", "6"},
+    {360, 1935, 5},
+    {720, 1815, 1},
+    {1080, 1935, 2},
+    {1440, 1815, 7},
+    {1800, 1815, 4},
+    {2160, 1815, 3},
+    {2520, 1815, 6},
 }};
 
 const QString OkCaption = QStringLiteral("O.K.");
@@ -57,9 +56,8 @@ QFont controlFont()
 
 } // namespace
 
-MusicPanel::MusicPanel(MusicPlayer *music, QWidget *parent)
+MusicPanel::MusicPanel(QWidget *parent)
     : QGroupBox(Caption, parent)
-    , m_music(music)
     , m_options(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("fraMuziek"));
@@ -79,7 +77,7 @@ MusicPanel::MusicPanel(MusicPlayer *music, QWidget *parent)
     optionPalette.setColor(QPalette::WindowText, Qt::black);
     for (std::size_t index = 0; index < Options.size(); ++index) {
         const TuneOption &option = Options[index];
-        auto *button = new QRadioButton(QString::fromLatin1(option.caption), this);
+        auto *button = new QRadioButton(TuneTable::caption(option.tuneNumber), this);
         button->setObjectName(QStringLiteral("optMuziek(%1)").arg(index));
         button->setGeometry(platform::twipsRect(OptionLeft, option.top, option.width, OptionHeight));
         button->setFont(controlFont());
@@ -99,12 +97,11 @@ MusicPanel::MusicPanel(MusicPlayer *music, QWidget *parent)
 
 void MusicPanel::chooseTune(int optionIndex)
 {
-    m_music->setTuneNumberText(QString::fromLatin1(Options[std::size_t(optionIndex)].tag));
+    Q_EMIT tuneChosen(Options[std::size_t(optionIndex)].tuneNumber);
 }
 
 void MusicPanel::confirmChoice()
 {
     hide();
     Q_EMIT closed();
-    m_music->playChosenTune();
 }

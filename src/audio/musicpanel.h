@@ -2,26 +2,26 @@
 
 #include <QGroupBox>
 
-class MusicPlayer;
 class QButtonGroup;
 
 // fraMuziek, the music choice panel on the main window: seven tunes to choose
-// from and "O.K.". Hidden until the main window shows it.
+// from and "O.K.". Hidden until the main window shows it. It only says what
+// was chosen; whoever owns it and the music player connects the two.
 class MusicPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    MusicPanel(MusicPlayer *music, QWidget *parent);
+    explicit MusicPanel(QWidget *parent);
 
 Q_SIGNALS:
-    // "O.K." hid the panel; the window enables imgMuziek2 again before the
-    // chosen tune starts.
+    // A tune was clicked; it plays only after "O.K.".
+    void tuneChosen(int tuneNumber);
+    // "O.K." hid the panel: the chosen tune is to start now.
     void closed();
 
 private:
     void chooseTune(int optionIndex);
     void confirmChoice();
 
-    MusicPlayer *m_music;
     QButtonGroup *m_options;
 };

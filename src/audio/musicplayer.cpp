@@ -2,20 +2,18 @@
 
 #include "audio/tunetable.h"
 #include "platform/mediaplayer.h"
-#include "platform/services.h"
 
 namespace {
 
 constexpr int RepeatCount = 20;
 constexpr int Volume = -600; // 6 dB below full, under the children's voices
-const QString InitialTuneNumber = QStringLiteral("7");
 
 } // namespace
 
-MusicPlayer::MusicPlayer(QObject *parent)
+MusicPlayer::MusicPlayer(std::unique_ptr<platform::MediaPlayer> player, QObject *parent)
     : QObject(parent)
-    , m_player(platform::services().createMediaPlayer())
-    , txtMuziek(InitialTuneNumber)
+    , m_player(std::move(player))
+    , m_tuneNumber(TuneTable::FirstChoice)
 {
     m_player->setRepeatCount(RepeatCount);
     m_player->setVolume(Volume);
@@ -27,7 +25,7 @@ MusicPlayer::MusicPlayer(QObject *parent)
 
 MusicPlayer::~MusicPlayer()
 {
-    if (m_player->playState() == platform::MediaPlayer::Playing)
+    if (m_player->playState() == platform::MediaPlayer::PlayState::Playing)
         m_player->stop();
 }
 
@@ -39,30 +37,20 @@ void MusicPlayer::startDefaultTune()
 
 void MusicPlayer::toggleMusic()
 {
-    if (m_player->playState() == platform::MediaPlayer::Playing) {
+    if (m_player->playState() == platform::MediaPlayer::PlayState::Playing) {
         m_player->stop();
         return;
     }
-    if (m_player->playState() == platform::MediaPlayer::Stopped)
+    if (m_player->playState() == platform::MediaPlayer::PlayState::Stopped)
         m_player->play();
 }
 
 void MusicPlayer::playChosenTune()
 {
     m_player->stop();
-    const QString file = TuneTable::fileName(txtMuziek.toInt());
+    const QString file = TuneTable::fileName(m_tuneNumber);
     if (!file.isEmpty())
         m_player->setFileName(TuneTable::path(file));
     m_player->setRepeatCount(RepeatCount);
     m_player->play();
-}
-
-QString MusicPlayer::tuneNumberText() const
-{
-    return txtMuziek;
-}
-
-void MusicPlayer::setTuneNumberText(const QString &text)
-{
-    txtMuziek = text;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 #include <memory>
 
@@ -15,21 +14,21 @@ class MusicPlayer : public QObject
 {
     Q_OBJECT
 public:
-    explicit MusicPlayer(QObject *parent = nullptr);
+    explicit MusicPlayer(std::unique_ptr<platform::MediaPlayer> player, QObject *parent = nullptr);
     ~MusicPlayer() override;
 
     // Plays the start-up tune from its beginning.
     void startDefaultTune();
     // Stops a playing tune, or plays the stopped one again.
     void toggleMusic();
-    // Plays the tune whose number txtMuziek holds.
+    // Plays the chosen tune; a number no tune has plays the file set last.
     void playChosenTune();
 
-    // txtMuziek: the chosen tune number as text, "7" at start.
-    QString tuneNumberText() const;
-    void setTuneNumberText(const QString &text);
+    // The chosen tune, 7 at start.
+    int tuneNumber() const { return m_tuneNumber; }
+    void setTuneNumber(int number) { m_tuneNumber = number; }
 
 private:
     std::unique_ptr<platform::MediaPlayer> m_player;
-    QString txtMuziek;
+    int m_tuneNumber;
 };

@@ -6,24 +6,42 @@
 
 namespace {
 
-constexpr std::array<const char *, TuneTable::LastTune> TuneFiles = {
-    "wilucome.mid",    // 1 "Iers deuntje 1"
-    "ballet.mid",      // 2 "kleine symfonie"
-    "highreel.mid",    // 3 "Iers deuntje 3"
-    "furelise2.mid",   // 4 "piano-muziek"
-    "duits.mid",       // 5 "even dansen ?"
-    "singingrain.mid", // 6 "regendansje"
-    "pipeswed.mid",    // 7 "Iers deuntje 2"
-    "cooleys.mid",     // 8 the start-up tune
+struct Tune
+{
+    const char *file;
+    const char *caption;
 };
+
+constexpr std::array<Tune, TuneTable::LastTune> Tunes = {{
+    {"wilucome.mid", "Iers deuntje 1"},
+    {"ballet.mid", "kleine symfonie"},
+    {"highreel.mid", "Iers deuntje 3"},
+    {"furelise2.mid", "piano-muziek"},
+    {"duits.mid", "even dansen ?"},
+    {"singingrain.mid", "regendansje"},
+    {"pipeswed.mid", "Iers deuntje 2"},
+    {"cooleys.mid", ""},
+}};
+
+const Tune *tune(int number)
+{
+    if (number < TuneTable::FirstTune || number > TuneTable::LastTune)
+        return nullptr;
+    return &Tunes[std::size_t(number - TuneTable::FirstTune)];
+}
 
 } // namespace
 
 QString TuneTable::fileName(int number)
 {
-    if (number < FirstTune || number > LastTune)
-        return {};
-    return QString::fromLatin1(TuneFiles[std::size_t(number - FirstTune)]);
+    const Tune *found = tune(number);
+    return found ? QString::fromLatin1(found->file) : QString();
+}
+
+QString TuneTable::caption(int number)
+{
+    const Tune *found = tune(number);
+    return found ? QString::fromLatin1(found->caption) : QString();
 }
 
 QString TuneTable::path(const QString &fileName)

@@ -3,7 +3,6 @@
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/designwidgets.h"
-#include "platform/services.h"
 #include "platform/textfilereader.h"
 #include "platform/twips.h"
 
@@ -83,7 +82,7 @@ private:
     QImage m_frame;
 };
 
-HelpWindow::HelpWindow(QWidget *parent)
+HelpWindow::HelpWindow(platform::Clock &clock, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,7 +102,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     adoptZoom();
     connect(zoom, &design::ZoomedLayout::zoomChanged, this, &HelpWindow::adoptZoom);
 
-    m_scrollTimer = platform::services().clock->createTimer(this);
+    m_scrollTimer = clock.createTimer(this);
     m_scrollTimer->setObjectName(QStringLiteral("tmrVeld"));
     connect(m_scrollTimer, &platform::Timer::timeout, this, &HelpWindow::tick);
 

@@ -10,6 +10,7 @@ class QPushButton;
 class FramePicture;
 
 namespace platform {
+class Clock;
 class Timer;
 }
 
@@ -19,7 +20,7 @@ class HelpWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HelpWindow(QWidget *parent = nullptr);
+    explicit HelpWindow(platform::Clock &clock, QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,7 @@
 #include "platform/apppaths.h"
 
+#include "platform/logging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -88,12 +90,25 @@ QString chooseScoreFile(const QString &installedFile, bool installedFolderWritab
     if (installedFolderWritable)
         return installedFile;
     // A failed copy leaves no per-user table; the score file's own handling
-    // of a missing file takes over.
-    if (!QFileInfo::exists(userFile) && QDir().mkpath(QFileInfo(userFile).absolutePath())
-        && QFile::copy(installedFile, userFile)) {
-        // The copy takes the installed file's permissions, often read-only.
-        QFile::setPermissions(userFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    // of a missing or unwritable file takes over and tells the child's
+    // grown-up where it is. Here only the cause is noted.
+    if (QFileInfo::exists(userFile))
+        return userFile;
+    const QString userFolder = QFileInfo(userFile).absolutePath();
+    if (!QDir().mkpath(userFolder)) {
+        qCWarning(lcVindrel, "cannot create the folder %s for the best results", qUtf8Printable(QDir::toNativeSeparators(userFolder)));
+        return userFile;
     }
+    if (!QFileInfo::exists(installedFile))
+        return userFile;
+    if (!QFile::copy(installedFile, userFile)) {
+        qCWarning(lcVindrel, "cannot copy the best results %s to %s", qUtf8Printable(QDir::toNativeSeparators(installedFile)),
+                  qUtf8Printable(QDir::toNativeSeparators(userFile)));
+        return userFile;
+    }
+    // The copy takes the installed file's permissions, often read-only.
+    if (!QFile::setPermissions(userFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+        qCWarning(lcVindrel, "cannot make the best results %s writable", qUtf8Printable(QDir::toNativeSeparators(userFile)));
     return userFile;
 }
 

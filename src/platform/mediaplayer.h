@@ -10,14 +10,14 @@ class MediaPlayer
 {
 public:
     // Closed: no tune is open, so there is nothing to play.
-    enum PlayState { Stopped = 0, Playing = 2, Closed = 6 };
+    enum class PlayState { Stopped = 0, Playing = 2, Closed = 6 };
 
     virtual ~MediaPlayer() = default;
 
     virtual void setFileName(const QString &path) = 0;
     virtual void setRepeatCount(int count) = 0;
     // Playing, Stopped, or any other value when the player is neither.
-    virtual int playState() const = 0;
+    virtual PlayState playState() const = 0;
     virtual void play() = 0;
     virtual void stop() = 0;
     // In hundredths of a decibel below full volume: -600 is 6 dB down.

@@ -1,13 +1,13 @@
 #include "platform/sdlaudiodevice.h"
 
+#include "platform/logging.h"
+
 #include <QFileInfo>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <dlfcn.h>
-
-#include <cstdio>
 
 namespace platform {
 namespace {
@@ -78,7 +78,7 @@ bool SdlAudioDevice::open()
             current.device = Readiness::Ready;
         } else {
             current.device = Readiness::Failed;
-            std::fprintf(stderr, "vindrel: no audio device (%s); the program plays no sound\n", Mix_GetError());
+            qCWarning(lcVindrel, "no audio device (%s); the program plays no sound", Mix_GetError());
             // The driver may have started threads of its own (ALSA's looks
             // for new devices every second) that would wake the idle program
             // for nothing as long as it runs.
@@ -96,11 +96,11 @@ bool SdlAudioDevice::openForMusic()
     if (current.music == Readiness::Untried) {
         current.music = Readiness::Failed;
         if ((Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0)
-            std::fprintf(stderr, "vindrel: SDL2_mixer cannot play MIDI (%s); the music stays silent\n", Mix_GetError());
+            qCWarning(lcVindrel, "SDL2_mixer cannot play MIDI (%s); the music stays silent", Mix_GetError());
         else if (!QFileInfo(QString::fromUtf8(SoundFontPath)).isReadable())
-            std::fprintf(stderr, "vindrel: soundfont %s is missing (package timgm6mb-soundfont); the music stays silent\n", SoundFontPath);
+            qCWarning(lcVindrel, "soundfont %s is missing (package timgm6mb-soundfont); the music stays silent", SoundFontPath);
         else if (Mix_SetSoundFonts(SoundFontPath) == 0)
-            std::fprintf(stderr, "vindrel: soundfont %s cannot be used (%s); the music stays silent\n", SoundFontPath, Mix_GetError());
+            qCWarning(lcVindrel, "soundfont %s cannot be used (%s); the music stays silent", SoundFontPath, Mix_GetError());
         else
             current.music = Readiness::Ready;
         silenceFluidSynthDiagnostics();

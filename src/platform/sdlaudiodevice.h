@@ -4,8 +4,8 @@ namespace platform {
 
 // The one SDL audio device behind the sound effects and the music. It opens on
 // first use, so nothing waits for it before the splash is up. A machine without
-// a sound device, or without the soundfont, runs silently and says so once on
-// stderr.
+// a sound device, or without the soundfont, runs silently and says so once in
+// the program's warnings.
 class SdlAudioDevice
 {
 public:

@@ -60,11 +60,11 @@ void SdlMediaPlayer::setRepeatCount(int count)
     m_repeatCount = count;
 }
 
-int SdlMediaPlayer::playState() const
+MediaPlayer::PlayState SdlMediaPlayer::playState() const
 {
     if (isPlaying())
-        return Playing;
-    return m_music ? Stopped : Closed;
+        return PlayState::Playing;
+    return m_music ? PlayState::Stopped : PlayState::Closed;
 }
 
 void SdlMediaPlayer::play()

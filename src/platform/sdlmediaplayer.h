@@ -23,7 +23,7 @@ public:
 
     void setFileName(const QString &path) override;
     void setRepeatCount(int count) override;
-    int playState() const override;
+    PlayState playState() const override;
     // Always starts the tune from its beginning.
     void play() override;
     void stop() override;

@@ -16,6 +16,8 @@ class SoundOutput;
 
 // What the program needs of the system that tests replace: the timers' clock,
 // the random generator, the modal dialogs, the link opener and the audio device.
+// Made once where the program starts and handed to the windows through their
+// constructors; what it points at outlives those windows.
 struct Services
 {
     Clock *clock = nullptr;
@@ -25,8 +27,5 @@ struct Services
     SoundOutput *sound = nullptr;
     std::function<std::unique_ptr<MediaPlayer>()> createMediaPlayer;
 };
-
-// The services in use; the system's own until something else is put in place.
-Services &services();
 
 } // namespace platform

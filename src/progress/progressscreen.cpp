@@ -1,7 +1,6 @@
 #include "progress/progressscreen.h"
 
 #include "platform/dialogs.h"
-#include "platform/services.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -84,8 +83,9 @@ QChart *replaceChart(QChartView *view, const QString &title)
 
 } // namespace
 
-ProgressScreen::ProgressScreen(const QString &logPath, QWidget *parent)
+ProgressScreen::ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, QWidget *parent)
     : QWidget(parent)
+    , m_dialogs(dialogs)
     , m_log(logPath)
 {
     setObjectName(QStringLiteral("frmVoortgang"));
@@ -229,10 +229,9 @@ void ProgressScreen::showWeakWords(const QString &name)
 void ProgressScreen::deleteHistory()
 {
     const QString name = chosenName();
-    platform::Dialogs &dialogs = *platform::services().dialogs;
-    if (name.isNull() || !dialogs.askYesNo(this, WindowTitle, DeleteQuestion.arg(name)))
+    if (name.isNull() || !m_dialogs.askYesNo(this, WindowTitle, DeleteQuestion.arg(name)))
         return;
     if (!m_log.removeName(name))
-        dialogs.warn(this, WindowTitle, CannotDelete.arg(QDir::toNativeSeparators(m_log.path())));
+        m_dialogs.warn(this, WindowTitle, CannotDelete.arg(QDir::toNativeSeparators(m_log.path())));
     reload(QString());
 }

@@ -13,6 +13,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace platform {
+class Dialogs;
+}
+
 // The grown-ups' window: per child, the share right per spelling point as a
 // bar chart, the words most often wrong and the share right per week, read
 // from the answer log. Opened on its own (vindrel --voortgang), never from
@@ -21,7 +25,8 @@ class ProgressScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ProgressScreen(const QString &logPath = platform::answerLogPath(), QWidget *parent = nullptr);
+    explicit ProgressScreen(platform::Dialogs &dialogs, const QString &logPath = platform::answerLogPath(),
+                            QWidget *parent = nullptr);
 
     const ProgressModel &model() const { return m_model; }
     QString chosenName() const;
@@ -38,6 +43,7 @@ private:
     void showWeakWords(const QString &name);
     void deleteHistory();
 
+    platform::Dialogs &m_dialogs;
     AnswerLog m_log;
     ProgressModel m_model;
 

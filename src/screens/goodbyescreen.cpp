@@ -3,10 +3,9 @@
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/picture.h"
-#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/designwidgets.h"
-#include "screens/playername.h"
+#include "scores/player.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,10 +20,11 @@ constexpr int EndDelayMs = 3500;
 
 } // namespace
 
-GoodbyeScreen::GoodbyeScreen(QWidget *parent)
+GoodbyeScreen::GoodbyeScreen(platform::Clock &clock, const Player &player, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmEinde"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("  VINDREL"));
     design::setFill(this, Background);
     resize(platform::twips(15240), platform::twips(10905));
@@ -33,7 +33,7 @@ GoodbyeScreen::GoodbyeScreen(QWidget *parent)
     auto *picture = new design::Picture(QStringLiteral("imgEinde"), twipsRect(3120, 120, 6255, 5295), this);
     new Label(QStringLiteral("Label2"), QStringLiteral("Bedankt,"), twipsRect(4080, 5520, 1815, 495), design::arial(20.25),
               DarkBlue, this);
-    new Label(QStringLiteral("lblNaam"), PlayerName, twipsRect(6000, 5520, 1590, 480), design::arial(20.25), Red, this,
+    new Label(QStringLiteral("lblNaam"), player.name(), twipsRect(6000, 5520, 1590, 480), design::arial(20.25), Red, this,
               Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
     auto *goodbye = new Label(QStringLiteral("Label1"), goodbyeText(), twipsRect(4080, 6120, 4815, 1455), design::arial(15.75),
                               DarkBlue, this);
@@ -43,7 +43,7 @@ GoodbyeScreen::GoodbyeScreen(QWidget *parent)
     picture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Beeld\\vindrel.gif"))));
     design::ZoomedLayout::fillWindow(this);
 
-    m_timer = platform::services().clock->createTimer(this);
+    m_timer = clock.createTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(EndDelayMs);
     connect(m_timer, &platform::Timer::timeout, this, &GoodbyeScreen::endProgram);
@@ -59,8 +59,14 @@ QString GoodbyeScreen::goodbyeText()
 
 void GoodbyeScreen::endProgram()
 {
+    if (m_ending)
+        return;
+    m_ending = true;
     m_timer->stop();
     Q_EMIT programEnding();
+    // Closed, the screen is deleted as the event loop ends, not left behind
+    // for the application's own teardown.
+    close();
     QCoreApplication::exit(0);
 }
 

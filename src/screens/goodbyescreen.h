@@ -2,17 +2,20 @@
 
 #include <QWidget>
 
+class Player;
+
 namespace platform {
+class Clock;
 class Timer;
 }
 
 // The goodbye screen: thanks the player by name and ends the program 3500 ms
-// after it is shown.
+// after it is shown. It closes and deletes itself as the program ends.
 class GoodbyeScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit GoodbyeScreen(QWidget *parent = nullptr);
+    GoodbyeScreen(platform::Clock &clock, const Player &player, QWidget *parent = nullptr);
 
     static QString goodbyeText();
 
@@ -27,4 +30,5 @@ private:
     void endProgram();
 
     platform::Timer *m_timer;
+    bool m_ending = false;
 };

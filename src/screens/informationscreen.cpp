@@ -1,7 +1,6 @@
 #include "screens/informationscreen.h"
 
 #include "platform/linkopener.h"
-#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/designwidgets.h"
 #include "screens/makercontact.h"
@@ -61,15 +60,9 @@ QString agreement()
     return QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// A link does not change the screen, whether a program takes it or not.
-void openLink(const QUrl &link)
-{
-    platform::services().links->open(link);
-}
-
 } // namespace
 
-InformationScreen::InformationScreen(QWidget *mainWindow)
+InformationScreen::InformationScreen(platform::LinkOpener &links, QWidget *mainWindow)
     : design::ScreenOverMainWindow(QStringLiteral("frmGebruik"), Caption, mainWindow)
 {
 
@@ -86,8 +79,9 @@ InformationScreen::InformationScreen(QWidget *mainWindow)
     const QCursor hand = handCursor();
     lblMail->setCursor(hand);
     lblURL->setCursor(hand);
-    connect(lblMail, &design::Label::clicked, this, [] { openLink(MakerContact::mailLink()); });
-    connect(lblURL, &design::Label::clicked, this, [] { openLink(MakerContact::webLink()); });
+    // A link does not change the screen, whether a program takes it or not.
+    connect(lblMail, &design::Label::clicked, this, [&links] { links.open(MakerContact::mailLink()); });
+    connect(lblURL, &design::Label::clicked, this, [&links] { links.open(MakerContact::webLink()); });
 
     QFont gebruikFont = design::arial(GebruikPoints);
     gebruikFont.setUnderline(true);

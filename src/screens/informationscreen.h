@@ -2,11 +2,15 @@
 
 #include "platform/designwidgets.h"
 
+namespace platform {
+class LinkOpener;
+}
+
 // The information screen with the usage agreement and the maker's two links.
 // Its accept button shows mainWindow again and closes this screen.
 class InformationScreen : public design::ScreenOverMainWindow
 {
     Q_OBJECT
 public:
-    explicit InformationScreen(QWidget *mainWindow);
+    InformationScreen(platform::LinkOpener &links, QWidget *mainWindow);
 };

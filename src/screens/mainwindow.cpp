@@ -41,6 +41,7 @@ protected:
 MainWindow::MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_services(services)
+    , m_player(player)
     , m_music(music)
     , m_controller(new SeriesController(services, player, this))
     , m_marquee(Caption)
@@ -120,7 +121,7 @@ void MainWindow::createControls()
         holder->hide();
 
     m_settings = new SettingsPanel(m_controller->settings(), this);
-    m_musicPanel = new MusicPanel(m_music, this);
+    m_musicPanel = new MusicPanel(this);
     m_musicPanel->raise();
 }
 
@@ -143,6 +144,10 @@ void MainWindow::connectControls()
     });
     connect(m_musicChoiceIcon, &design::Picture::clicked, this, &MainWindow::openMusicPanel);
     connect(m_musicPanel, &MusicPanel::closed, this, [this] { m_musicChoiceIcon->setEnabled(true); });
+    if (m_music) {
+        connect(m_musicPanel, &MusicPanel::tuneChosen, m_music, &MusicPlayer::setTuneNumber);
+        connect(m_musicPanel, &MusicPanel::closed, m_music, &MusicPlayer::playChosenTune);
+    }
 
     connect(m_settings, &SettingsPanel::lengthChosen, m_controller, &SeriesController::setLength);
     connect(m_settings, &SettingsPanel::soundChosen, m_controller, &SeriesController::setSoundOn);
@@ -290,7 +295,7 @@ void MainWindow::marqueeStep()
 
 void MainWindow::openInformation()
 {
-    auto *information = new InformationScreen(this);
+    auto *information = new InformationScreen(*m_services.links, this);
     information->showMaximized();
     hide();
 }
@@ -311,7 +316,7 @@ void MainWindow::openScores()
 
 void MainWindow::openHelp()
 {
-    auto *help = new HelpWindow(this);
+    auto *help = new HelpWindow(*m_services.clock, this);
     help->show();
     m_helpWindows.append(help);
     connect(help, &QObject::destroyed, this, [this, help] { m_helpWindows.removeOne(help); });
@@ -328,7 +333,7 @@ void MainWindow::leaveProgram()
     if (m_leaving)
         return;
     m_leaving = true;
-    auto *goodbye = new GoodbyeScreen;
+    auto *goodbye = new GoodbyeScreen(*m_services.clock, m_player);
     goodbye->showMaximized();
     for (HelpWindow *help : helpWindows())
         help->close();

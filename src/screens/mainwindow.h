@@ -76,6 +76,7 @@ private:
     QWidget *messageParent();
 
     platform::Services m_services;
+    const Player &m_player;
     MusicPlayer *m_music;
     SeriesController *m_controller;
     Marquee m_marquee;

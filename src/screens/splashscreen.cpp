@@ -3,17 +3,17 @@
 #include "audio/musicplayer.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/services.h"
+#include "platform/mediaplayer.h"
 #include "platform/twips.h"
 #include "platform/designwidgets.h"
 #include "platform/version.h"
 #include "scores/player.h"
 #include "screens/mainwindow.h"
-#include "screens/playername.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
+#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 #include <qdrawutil.h>
@@ -38,8 +38,11 @@ const QString NamePromptTitle = QStringLiteral("JE NAAM IS ...");
 
 } // namespace
 
-SplashScreen::SplashScreen(QWidget *parent)
+SplashScreen::SplashScreen(const platform::Services &services, Player &player, QObject *musicOwner, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_services(services)
+    , m_player(player)
+    , m_musicOwner(musicOwner)
 {
     setObjectName(QStringLiteral("frmIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -70,7 +73,7 @@ SplashScreen::SplashScreen(QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_timer = platform::services().clock->createTimer(this);
+    m_timer = m_services.clock->createTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(StartupDelayMs);
     connect(m_timer, &platform::Timer::timeout, this, &SplashScreen::startupStep);
@@ -89,17 +92,21 @@ void SplashScreen::startupStep()
     // The step runs once; the prompt below may stay open for a long time.
     m_timer->stop();
 
-    auto *music = new MusicPlayer(qApp);
+    auto *music = new MusicPlayer(m_services.createMediaPlayer(), m_musicOwner);
     music->startDefaultTune();
     music->toggleMusic();
     music->toggleMusic();
 
-    static Player player;
-    auto *mainWindow = new MainWindow(platform::services(), player, music);
+    auto *mainWindow = new MainWindow(m_services, m_player, music);
     mainWindow->showMaximized();
 
-    player.setNameFromAnswer(platform::services().dialogs->askText(mainWindow, NamePromptTitle, namePromptMessage()));
-    PlayerName = player.name();
+    // The prompt waits for the child in an event loop of its own, where the
+    // splash may be deleted: after it only what outlives the splash is used.
+    const QPointer<SplashScreen> self(this);
+    Player &player = m_player;
+    player.setNameFromAnswer(m_services.dialogs->askText(mainWindow, NamePromptTitle, namePromptMessage()));
+    if (!self)
+        return;
 
     m_startupDone = true;
     close();

@@ -5,7 +5,10 @@
 #include "progress/progressscreen.h"
 #include "platform/apppaths.h"
 #include "platform/designzoom.h"
+#include "platform/dialogs.h"
+#include "platform/systemservices.h"
 #include "platform/version.h"
+#include "scores/player.h"
 #include "screens/commandline.h"
 #include "screens/wordlistcheckscreen.h"
 #include "screens/splashscreen.h"
@@ -105,7 +108,8 @@ int showProgress(int argc, char *argv[])
     QTranslator dutch;
     installDutchQtTexts(dutch);
 
-    ProgressScreen progress;
+    platform::WidgetDialogs dialogs;
+    ProgressScreen progress(dialogs);
     progress.show();
     return app.exec();
 }
@@ -120,7 +124,12 @@ int play(int argc, char *argv[], const CommandLine &commandLine)
     // The program ends only through its goodbye screen.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    auto *splash = new SplashScreen;
+    // Everything the windows are given lives here, after the application:
+    // it goes before the application does, the music with its sound device.
+    const platform::SystemServices system;
+    Player player;
+    QObject musicOwner;
+    auto *splash = new SplashScreen(system.set(), player, &musicOwner);
     splash->show();
     return app.exec();
 }

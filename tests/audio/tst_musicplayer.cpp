@@ -57,10 +57,10 @@ private Q_SLOTS:
         // The first toggle stops the tune, the second plays it again.
         QTest::newRow("tune plays") << true
                                     << settings + QStringList{setStartUpTune, QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("play")}
-                                    << int(MediaPlayer::Playing);
+                                    << int(MediaPlayer::PlayState::Playing);
         // Neither playing nor stopped: both toggles leave the player alone.
         QTest::newRow("tune cannot open") << false << settings + QStringList{setStartUpTune, QStringLiteral("play")}
-                                          << int(MediaPlayer::Closed);
+                                          << int(MediaPlayer::PlayState::Closed);
     }
     void loadingStartsTheStartUpTune()
     {
@@ -69,16 +69,16 @@ private Q_SLOTS:
         QFETCH(int, state);
         m_audio->player.filesOpen = filesOpen;
 
-        MusicPlayer music;
+        MusicPlayer music(m_audio->createMediaPlayer());
 
         QCOMPARE(m_audio->player.calls, calls);
-        QCOMPARE(m_audio->player.state, state);
-        QCOMPARE(music.tuneNumberText(), QStringLiteral("7"));
+        QCOMPARE(int(m_audio->player.state), state);
+        QCOMPARE(music.tuneNumber(), 7);
     }
 
     void startUpStepRestartsTheTune()
     {
-        MusicPlayer music;
+        MusicPlayer music(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
 
         music.startDefaultTune();
@@ -87,7 +87,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_audio->player.calls, (QStringList{QStringLiteral("setFileName ") + tunePath(QStringLiteral("cooleys.mid")),
                                                      QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("play")}));
-        QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
+        QCOMPARE(int(m_audio->player.state), int(MediaPlayer::PlayState::Playing));
     }
 
     void toggleMusic_data()
@@ -95,159 +95,155 @@ private Q_SLOTS:
         QTest::addColumn<int>("stateBefore");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("stateAfter");
-        QTest::newRow("playing stops") << int(MediaPlayer::Playing) << QStringList{QStringLiteral("stop")} << int(MediaPlayer::Stopped);
+        QTest::newRow("playing stops") << int(MediaPlayer::PlayState::Playing) << QStringList{QStringLiteral("stop")} << int(MediaPlayer::PlayState::Stopped);
         // Also the state after the twentieth repetition has ended.
-        QTest::newRow("stopped plays") << int(MediaPlayer::Stopped) << QStringList{QStringLiteral("play")} << int(MediaPlayer::Playing);
+        QTest::newRow("stopped plays") << int(MediaPlayer::PlayState::Stopped) << QStringList{QStringLiteral("play")} << int(MediaPlayer::PlayState::Playing);
         QTest::newRow("paused does nothing") << 1 << QStringList{} << 1;
-        QTest::newRow("closed does nothing") << int(MediaPlayer::Closed) << QStringList{} << int(MediaPlayer::Closed);
+        QTest::newRow("closed does nothing") << int(MediaPlayer::PlayState::Closed) << QStringList{} << int(MediaPlayer::PlayState::Closed);
     }
     void toggleMusic()
     {
         QFETCH(int, stateBefore);
         QFETCH(QStringList, calls);
         QFETCH(int, stateAfter);
-        MusicPlayer music;
+        MusicPlayer music(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
-        m_audio->player.state = stateBefore;
+        m_audio->player.state = MediaPlayer::PlayState(stateBefore);
 
         music.toggleMusic();
 
         QCOMPARE(m_audio->player.calls, calls);
-        QCOMPARE(m_audio->player.state, stateAfter);
+        QCOMPARE(int(m_audio->player.state), stateAfter);
     }
 
     void playChosenTune_data()
     {
-        QTest::addColumn<QString>("tuneNumber");
+        QTest::addColumn<int>("tuneNumber");
         QTest::addColumn<QString>("file");
         for (int number = TuneTable::FirstTune; number <= TuneTable::LastTune; ++number)
-            QTest::addRow("tune %d", number) << QString::number(number) << TuneTable::fileName(number);
+            QTest::addRow("tune %d", number) << number << TuneTable::fileName(number);
     }
     void playChosenTune()
     {
-        QFETCH(QString, tuneNumber);
+        QFETCH(int, tuneNumber);
         QFETCH(QString, file);
-        MusicPlayer music;
+        MusicPlayer music(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
-        music.setTuneNumberText(tuneNumber);
+        music.setTuneNumber(tuneNumber);
 
         music.playChosenTune();
 
         QCOMPARE(m_audio->player.calls, playOf(file));
-        QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
+        QCOMPARE(int(m_audio->player.state), int(MediaPlayer::PlayState::Playing));
     }
 
     void playChosenTuneOutsideTheTableKeepsTheFile_data()
     {
-        QTest::addColumn<QString>("tuneNumber");
-        QTest::newRow("0") << QStringLiteral("0");
-        QTest::newRow("9") << QStringLiteral("9");
-        QTest::newRow("-1") << QStringLiteral("-1");
-        QTest::newRow("not a number") << QStringLiteral("zeven");
+        QTest::addColumn<int>("tuneNumber");
+        QTest::newRow("0") << 0;
+        QTest::newRow("9") << 9;
+        QTest::newRow("-1") << -1;
     }
     void playChosenTuneOutsideTheTableKeepsTheFile()
     {
-        QFETCH(QString, tuneNumber);
-        MusicPlayer music;
+        QFETCH(int, tuneNumber);
+        MusicPlayer music(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
-        music.setTuneNumberText(tuneNumber);
+        music.setTuneNumber(tuneNumber);
 
         music.playChosenTune();
 
         QCOMPARE(m_audio->player.calls, (QStringList{QStringLiteral("stop"), QStringLiteral("setRepeatCount 20"), QStringLiteral("play")}));
         QCOMPARE(m_audio->player.fileName, tunePath(QStringLiteral("cooleys.mid")));
-        QCOMPARE(m_audio->player.state, int(MediaPlayer::Playing));
+        QCOMPARE(int(m_audio->player.state), int(MediaPlayer::PlayState::Playing));
     }
 
     void closingStopsOnlyAPlayingTune_data()
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("playing") << int(MediaPlayer::Playing) << QStringList{QStringLiteral("stop")};
-        QTest::newRow("stopped") << int(MediaPlayer::Stopped) << QStringList{};
+        QTest::newRow("playing") << int(MediaPlayer::PlayState::Playing) << QStringList{QStringLiteral("stop")};
+        QTest::newRow("stopped") << int(MediaPlayer::PlayState::Stopped) << QStringList{};
     }
     void closingStopsOnlyAPlayingTune()
     {
         QFETCH(int, state);
         QFETCH(QStringList, calls);
-        auto music = std::make_unique<MusicPlayer>();
+        auto music = std::make_unique<MusicPlayer>(m_audio->createMediaPlayer());
         m_audio->player.calls.clear();
-        m_audio->player.state = state;
+        m_audio->player.state = MediaPlayer::PlayState(state);
 
         music.reset();
 
         QCOMPARE(m_audio->player.calls, calls);
     }
 
-    void panelPlaysTheChosenTune_data()
+    void panelSaysTheChosenTune_data()
     {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("tuneNumber");
-        QTest::newRow("optMuziek(0)") << 0 << QStringLiteral("even dansen ?") << QStringLiteral("5");
-        QTest::newRow("optMuziek(1)") << 1 << QStringLiteral("Iers deuntje 1") << QStringLiteral("1");
-        QTest::newRow("optMuziek(2)") << 2 << QStringLiteral("kleine symfonie") << QStringLiteral("2");
-        QTest::newRow("optMuziek(3)") << 3 << QStringLiteral("Iers deuntje 2") << QStringLiteral("7");
-        QTest::newRow("optMuziek(4)") << 4 << QStringLiteral("piano-muziek") << QStringLiteral("4");
-        QTest::newRow("optMuziek(5)") << 5 << QStringLiteral("Iers deuntje 3") << QStringLiteral("3");
-        QTest::newRow("optMuziek(6)") << 6 << QStringLiteral("regendansje") << QStringLiteral("6");
+        QTest::addColumn<int>("tuneNumber");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("optMuziek(0)") << 0 << QStringLiteral("even dansen ?") << 5 << QStringLiteral("duits.mid");
+        QTest::newRow("optMuziek(1)") << 1 << QStringLiteral("Iers deuntje 1") << 1 << QStringLiteral("wilucome.mid");
+        QTest::newRow("optMuziek(2)") << 2 << QStringLiteral("kleine symfonie") << 2 << QStringLiteral("ballet.mid");
+        QTest::newRow("optMuziek(3)") << 3 << QStringLiteral("Iers deuntje 2") << 7 << QStringLiteral("pipeswed.mid");
+        QTest::newRow("optMuziek(4)") << 4 << QStringLiteral("piano-muziek") << 4 << QStringLiteral("furelise2.mid");
+        QTest::newRow("optMuziek(5)") << 5 << QStringLiteral("Iers deuntje 3") << 3 << QStringLiteral("highreel.mid");
+        QTest::newRow("optMuziek(6)") << 6 << QStringLiteral("regendansje") << 6 << QStringLiteral("singingrain.mid");
     }
-    void panelPlaysTheChosenTune()
+    // The panel says which tune was clicked and that "O.K." closed it; it
+    // plays nothing itself.
+    void panelSaysTheChosenTune()
     {
         QFETCH(int, option);
         QFETCH(QString, caption);
-        QFETCH(QString, tuneNumber);
-        MusicPlayer music;
+        QFETCH(int, tuneNumber);
+        QFETCH(QString, file);
         QWidget window;
-        MusicPanel panel(&music, &window);
+        MusicPanel panel(&window);
         window.show();
         panel.show();
-        m_audio->player.calls.clear();
+        QSignalSpy chosen(&panel, &MusicPanel::tuneChosen);
+        QSignalSpy closed(&panel, &MusicPanel::closed);
         auto *button = panel.findChild<QAbstractButton *>(QStringLiteral("optMuziek(%1)").arg(option));
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
+        QCOMPARE(TuneTable::fileName(tuneNumber), file);
 
         QTest::mouseClick(button, Qt::LeftButton);
 
         QVERIFY(button->isChecked());
-        QCOMPARE(music.tuneNumberText(), tuneNumber);
-        QVERIFY2(m_audio->player.calls.isEmpty(), "choosing alone changes nothing audible");
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().toInt(), tuneNumber);
+        QCOMPARE(closed.size(), 0);
 
         QTest::mouseClick(panel.findChild<QAbstractButton *>(QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
 
-        QCOMPARE(m_audio->player.calls, playOf(TuneTable::fileName(tuneNumber.toInt())));
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(chosen.size(), 1);
         QVERIFY(!panel.isVisible());
         QVERIFY2(button->isChecked(), "the choice stays selected for the next opening");
     }
 
-    void panelOkBeforeAnyChoicePlaysTune7()
+    void panelOkBeforeAnyChoiceChoosesNothing()
     {
-        MusicPlayer music;
         QWidget window;
-        MusicPanel panel(&music, &window);
+        MusicPanel panel(&window);
         QVERIFY(panel.isHidden());
         window.show();
         panel.show();
         const QList<QAbstractButton *> buttons = panel.findChildren<QAbstractButton *>();
         for (QAbstractButton *button : buttons)
             QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
-        m_audio->player.calls.clear();
-        // The window enables imgMuziek2 on closed(): by then the panel is
-        // hidden and the tune has not been touched yet.
-        QStringList callsWhenClosed;
+        QSignalSpy chosen(&panel, &MusicPanel::tuneChosen);
         bool hiddenWhenClosed = false;
-        connect(&panel, &MusicPanel::closed, this, [&] {
-            callsWhenClosed = m_audio->player.calls;
-            hiddenWhenClosed = panel.isHidden();
-        });
-        QSignalSpy closed(&panel, &MusicPanel::closed);
+        connect(&panel, &MusicPanel::closed, this, [&] { hiddenWhenClosed = panel.isHidden(); });
 
         QTest::mouseClick(panel.findChild<QAbstractButton *>(QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
 
-        QCOMPARE(closed.count(), 1);
         QVERIFY(hiddenWhenClosed);
-        QVERIFY(callsWhenClosed.isEmpty());
-        QCOMPARE(m_audio->player.calls, playOf(QStringLiteral("pipeswed.mid")));
+        QCOMPARE(chosen.size(), 0);
     }
 
     void everyTuneIsShipped_data()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -216,10 +217,10 @@ private Q_SLOTS:
             player.setRepeatCount(20);
             player.setFileName(cooleys);
             player.play();
-            const int state = player.playState();
+            const MediaPlayer::PlayState state = player.playState();
             QThread::msleep(900);
             player.stop();
-            if (state != MediaPlayer::Playing || player.playState() != MediaPlayer::Stopped)
+            if (state != MediaPlayer::PlayState::Playing || player.playState() != MediaPlayer::PlayState::Stopped)
                 return -1.0;
             const DiskOutput output = recorded();
             const qsizetype first = output.firstLoudFrame();
@@ -260,14 +261,14 @@ private Q_SLOTS:
         player.play();
         QElapsedTimer elapsed;
         elapsed.start();
-        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+        QCOMPARE(int(player.playState()), int(MediaPlayer::PlayState::Playing));
         // The player reads as playing a little after the last note, while
         // the synthesiser lets the tune ring out.
-        while (player.playState() == MediaPlayer::Playing && elapsed.elapsed() < 10000)
+        while (player.playState() == MediaPlayer::PlayState::Playing && elapsed.elapsed() < 10000)
             QThread::msleep(10);
         const double playedFor = elapsed.elapsed() / 1000.0;
 
-        QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+        QCOMPARE(int(player.playState()), int(MediaPlayer::PlayState::Stopped));
         QVERIFY2(playedFor > 2 * TuneSeconds - 0.2, qPrintable(QString::number(playedFor)));
         const QList<qsizetype> notes = recorded().onsets(Rest / 2);
         QCOMPARE(notes.size(), 2);
@@ -296,8 +297,8 @@ private Q_SLOTS:
         const QString startFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(currentFolder.path()));
         {
-            MusicPlayer music;
-            music.setTuneNumberText(QStringLiteral("3"));
+            MusicPlayer music(std::make_unique<platform::SdlMediaPlayer>());
+            music.setTuneNumber(3);
             music.playChosenTune();
             music.toggleMusic();
             music.toggleMusic();
@@ -341,22 +342,24 @@ private Q_SLOTS:
     {
         qputenv("SDL_AUDIODRIVER", "geen-geluidskaart");
         const QByteArray wave = SoundEffects::loadSound(QStringLiteral("goed.wav"));
+        // Said once in the program's warnings; a second time fails the test.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no audio device \\(.*\\); the program plays no sound$")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("audio device")));
         StderrCapture stderrCapture;
 
         QElapsedTimer elapsed;
         elapsed.start();
         platform::SdlSoundOutput().playWave(wave);
         {
-            MusicPlayer music;
+            MusicPlayer music(std::make_unique<platform::SdlMediaPlayer>());
             music.playChosenTune();
         }
         platform::SdlSoundOutput().playWave(wave);
         const qint64 took = elapsed.elapsed();
 
         qputenv("SDL_AUDIODRIVER", "disk");
-        const QStringList lines = stderrCapture.lines();
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().contains(QStringLiteral("audio device")), qPrintable(lines.first()));
+        // The libraries underneath add nothing of their own.
+        QCOMPARE(stderrCapture.lines(), QStringList());
         QVERIFY2(took < 200, qPrintable(QStringLiteral("took %1 ms").arg(took)));
     }
 };

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkScroller(allLines(path), 1 + int(size % 800));
 
     platform::setApplicationFolder(folder.path());
-    HelpWindow window;
+    HelpWindow window(services.clock);
     services.clock.advance(qint64(TicksPerInput) * TickMs);
     return 0;
 }

@@ -132,7 +132,7 @@ void TestHelpWindow::writeHelpText(const QStringList &lines)
 
 HelpWindow *TestHelpWindow::openHelp()
 {
-    auto *help = new HelpWindow;
+    auto *help = new HelpWindow(m_services->clock);
     m_opened.append(help);
     help->show();
     return help;

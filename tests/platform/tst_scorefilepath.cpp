@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,8 @@ private slots:
     void choice_data();
     void choice();
     void writableApplicationFolderKeepsItsOwnFile();
+    void failedCopySaysWhy_data();
+    void failedCopySaysWhy();
 };
 
 void TestScoreFilePath::choice_data()
@@ -93,6 +96,44 @@ void TestScoreFilePath::writableApplicationFolderKeepsItsOwnFile()
     QCOMPARE(QDir(folder.filePath(QStringLiteral("Data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("vindrel.sco")});
     platform::setApplicationFolder(QString());
+}
+
+void TestScoreFilePath::failedCopySaysWhy_data()
+{
+    QTest::addColumn<QString>("blockedBy"); // what stands where the copy should go
+    QTest::addColumn<bool>("installedIsAFolder");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("user folder is a file") << QStringLiteral("home/.local/share/Vindrel") << false
+                                           << QStringLiteral("^cannot create the folder .*/Vindrel for the best results$");
+    QTest::newRow("installed table unreadable") << QString() << true
+                                                << QStringLiteral("^cannot copy the best results .*/vindrel.sco to .*/vindrel.sco$");
+}
+
+// The program goes on with the per-user path; the score file's own messages
+// tell the grown-up when it cannot be written. The log says why.
+void TestScoreFilePath::failedCopySaysWhy()
+{
+    QFETCH(QString, blockedBy);
+    QFETCH(bool, installedIsAFolder);
+    QFETCH(QString, warning);
+
+    QTemporaryDir folder;
+    const QString installed = folder.filePath(QStringLiteral("lib/vindrel/Data/vindrel.sco"));
+    const QString user = folder.filePath(QStringLiteral("home/.local/share/Vindrel/vindrel.sco"));
+    if (installedIsAFolder) {
+        QVERIFY(QDir().mkpath(installed));
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(installed).absolutePath()));
+        writeFile(installed, InstalledTable);
+    }
+    if (!blockedBy.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(folder.filePath(blockedBy)).absolutePath()));
+        writeFile(folder.filePath(blockedBy), "geen map");
+    }
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    QCOMPARE(platform::chooseScoreFile(installed, false, user), user);
+    QVERIFY(!QFileInfo::exists(user));
 }
 
 QTEST_GUILESS_MAIN(TestScoreFilePath)

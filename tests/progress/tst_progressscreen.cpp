@@ -110,8 +110,6 @@ void TestProgressScreen::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
-    // The old fakes go first: they put back the services they found.
-    m_services.reset();
     m_services = std::make_unique<testsupport::FakeServices>();
 }
 
@@ -125,7 +123,7 @@ QString TestProgressScreen::copyOfFixture() const
 
 void TestProgressScreen::showsTheChildWhoPlayedLast()
 {
-    const ProgressScreen window(fixtureLog());
+    const ProgressScreen window(m_services->dialogs, fixtureLog());
     QCOMPARE(control<QComboBox>(window, "cboNaam")->count(), 2);
     QCOMPARE(window.chosenName(), Anna);
     QCOMPARE(barsOf(window).values, QStringList({"ei/ij<br>67 % van 3: 66.7"}));
@@ -154,7 +152,7 @@ void TestProgressScreen::chartsForAChild()
     QFETCH(QStringList, weakWords);
     QFETCH(QStringList, weeks);
 
-    ProgressScreen window(fixtureLog());
+    ProgressScreen window(m_services->dialogs, fixtureLog());
     window.chooseName(name);
     QCOMPARE(window.chosenName(), name);
     const Bars shown = barsOf(window);
@@ -177,7 +175,7 @@ void TestProgressScreen::deleteAsksFirstAndRemovesOnlyThatChild()
 {
     const QString log = copyOfFixture();
     const QByteArray before = readBytes(log);
-    ProgressScreen window(log);
+    ProgressScreen window(m_services->dialogs, log);
     window.chooseName(Daan);
     auto *deleteButton = control<QPushButton>(window, "cmdWissen");
 
@@ -208,7 +206,7 @@ void TestProgressScreen::deleteAsksFirstAndRemovesOnlyThatChild()
 void TestProgressScreen::emptyLog()
 {
     const QString log = m_folder->filePath(QStringLiteral("antwoorden.csv"));
-    ProgressScreen window(log);
+    ProgressScreen window(m_services->dialogs, log);
     window.show();
     QVERIFY(control<QLabel>(window, "lblLeeg")->isVisible());
     QVERIFY(control<QLabel>(window, "lblLeeg")->text().contains(log));

@@ -12,7 +12,6 @@
 #include "screens/informationscreen.h"
 #include "screens/mainwindow.h"
 #include "scores/player.h"
-#include "screens/playername.h"
 #include "exercise/seriescontroller.h"
 
 #include <QApplication>
@@ -102,8 +101,7 @@ private Q_SLOTS:
         fixture = std::make_unique<WindowFixture>();
         fixture->services.random.values = {0.0}; // start line 1: the series reads 4, 7, 10, ...
         child.setNameFromAnswer(QStringLiteral("Lotte"));
-        PlayerName = child.name(); // the goodbye screen's
-        music = std::make_unique<MusicPlayer>();
+        music = std::make_unique<MusicPlayer>(fixture->audio.createMediaPlayer());
         // A window just as large as the design area: zoom 1, nothing moves.
         remakeWindow(fixture->services.services);
     }
@@ -462,11 +460,11 @@ private Q_SLOTS:
     void musicIcons()
     {
         const testsupport::MediaPlayerLog &player = fixture->audio.player;
-        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Playing));
         click(control(*window, "imgMuziek"));
-        QCOMPARE(player.state, int(platform::MediaPlayer::Stopped));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Stopped));
         click(control(*window, "imgMuziek"));
-        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Playing));
 
         QWidget *choose = control(*window, "imgMuziek2");
         click(choose);
@@ -476,7 +474,14 @@ private Q_SLOTS:
         QVERIFY(choose->isEnabled());
         QVERIFY(!control(*window, "fraMuziek")->isVisible());
         QVERIFY2(player.fileName.endsWith(QStringLiteral("/pipeswed.mid")), qPrintable(player.fileName));
-        QCOMPARE(player.state, int(platform::MediaPlayer::Playing));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Playing));
+
+        click(choose);
+        click(control(*window, "optMuziek(0)"));
+        QVERIFY2(player.fileName.endsWith(QStringLiteral("/pipeswed.mid")), "a tune starts only on O.K.");
+        click(control(*window, "cmdMuziekKeuze"));
+        QVERIFY2(player.fileName.endsWith(QStringLiteral("/duits.mid")), qPrintable(player.fileName));
+        QCOMPARE(int(player.state), int(platform::MediaPlayer::PlayState::Playing));
     }
 
     void yesOpensTheBestResults()

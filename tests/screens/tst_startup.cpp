@@ -5,8 +5,9 @@
 #include "screens/splashscreen.h"
 #include "screens/mainwindow.h"
 #include "platform/designzoom.h"
+#include "platform/mediaplayer.h"
 #include "platform/twips.h"
-#include "screens/playername.h"
+#include "scores/player.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +22,9 @@ class TestStartup : public QObject
 
 private:
     std::unique_ptr<WindowFixture> fixture;
+    std::unique_ptr<QObject> musicOwner;
+
+    SplashScreen *newSplash() { return new SplashScreen(fixture->services.services, fixture->player, musicOwner.get()); }
 
     int visibleMainWindows() const
     {
@@ -31,13 +35,16 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { fixture = std::make_unique<WindowFixture>(); }
+    void init()
+    {
+        fixture = std::make_unique<WindowFixture>();
+        musicOwner = std::make_unique<QObject>();
+    }
 
     void cleanup()
     {
         deleteAllWindows();
-        // The start-up step gives the music window to the application.
-        qDeleteAll(qApp->findChildren<MusicPlayer *>(Qt::FindDirectChildrenOnly));
+        musicOwner.reset();
         fixture.reset();
         design::DesignZoom::fix(std::nullopt);
     }
@@ -45,7 +52,7 @@ private Q_SLOTS:
     void splashStandsThreeSecondsThenAsksTheName()
     {
         fixture->services.dialogs.textAnswer = QStringLiteral("Lotte");
-        auto *splash = new SplashScreen;
+        auto *splash = newSplash();
         splash->show();
         QPointer<SplashScreen> splashAlive(splash);
 
@@ -67,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(prompt.text, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\nGebruik in dit scherm even de knop "
                                              "'HELP'\r\nvoor iets meer uitleg bij dit programma."));
         QCOMPARE(visibleMainWindows(), 1);
-        QCOMPARE(PlayerName, QStringLiteral("Lotte"));
+        QCOMPARE(fixture->player.name(), QStringLiteral("Lotte"));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!splashAlive);
     }
@@ -84,7 +91,7 @@ private Q_SLOTS:
     {
         QFETCH(int, zoom);
         design::DesignZoom::fix(zoom);
-        auto *splash = new SplashScreen;
+        auto *splash = newSplash();
         const QImage image = splash->grab().toImage();
         const QSize clientArea = QSize(platform::twips(7950), platform::twips(5130)) * zoom;
         QVERIFY(image.width() > clientArea.width() && image.height() > clientArea.height());
@@ -118,22 +125,71 @@ private Q_SLOTS:
     {
         QFETCH(QString, answer);
         QFETCH(QString, name);
-        QCOMPARE(playerNameFromAnswer(answer), name);
+        Player player;
+        player.setNameFromAnswer(answer);
+        QCOMPARE(player.name(), name);
     }
 
     void goodbyeThanksByNameAndEndsAfter3500ms()
     {
-        PlayerName = QStringLiteral("vriendje");
-        auto *goodbye = new GoodbyeScreen;
+        fixture->player.setNameFromAnswer(QStringLiteral("Lotte"));
+        QPointer<GoodbyeScreen> goodbye = new GoodbyeScreen(fixture->services.clock, fixture->player);
         goodbye->showMaximized();
         QCOMPARE(goodbye->windowTitle(), QStringLiteral("  VINDREL"));
-        QCOMPARE(goodbye->findChild<QLabel *>(QStringLiteral("lblNaam"))->text(), QStringLiteral("vriendje"));
-        QCOMPARE(goodbye->findChild<QLabel *>(QStringLiteral("Label1"))->text().size(), 134);
+        QCOMPARE(goodbye->findChild<QLabel *>(QStringLiteral("lblNaam"))->text(), QStringLiteral("Lotte"));
+        // The spaces break the text into its lines in the label's width.
+        QCOMPARE(goodbye->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je moeite en ...          tot een volgende keer !"));
         QSignalSpy ending(goodbye, &GoodbyeScreen::programEnding);
         fixture->services.clock.advance(3499);
         QCOMPARE(ending.size(), 0);
         fixture->services.clock.advance(1);
         QCOMPARE(ending.size(), 1);
+        // The screen is deleted with what the ending event loop deletes.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!goodbye);
+    }
+
+    void goodbyeClosedByTheWindowSystemEndsOnce()
+    {
+        QPointer<GoodbyeScreen> goodbye = new GoodbyeScreen(fixture->services.clock, fixture->player);
+        goodbye->showMaximized();
+        QSignalSpy ending(goodbye, &GoodbyeScreen::programEnding);
+        QVERIFY(goodbye->close());
+        fixture->services.clock.advance(3500);
+        QCOMPARE(ending.size(), 1);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!goodbye);
+    }
+
+    // The name prompt waits in an event loop of its own, where the splash may
+    // go; the name is still taken and nothing touches the splash again.
+    void splashDeletedWhileTheNameIsAsked()
+    {
+        fixture->services.dialogs.textAnswer = QStringLiteral("Lotte");
+        QPointer<SplashScreen> splash = newSplash();
+        splash->show();
+        fixture->services.dialogs.whileOpen = [&splash] { delete splash.data(); };
+
+        fixture->services.clock.advance(3000);
+
+        QVERIFY(!splash);
+        QCOMPARE(fixture->player.name(), QStringLiteral("Lotte"));
+        QCOMPARE(visibleMainWindows(), 1);
+    }
+
+    // The music goes with the owner it was given, while the application and
+    // its sound device still stand.
+    void musicBelongsToTheOwnerGiven()
+    {
+        newSplash()->show();
+        fixture->services.clock.advance(3000);
+        QCOMPARE(musicOwner->findChildren<MusicPlayer *>().size(), 1);
+        QCOMPARE(int(fixture->audio.player.state), int(platform::MediaPlayer::PlayState::Playing));
+
+        musicOwner.reset();
+
+        QCOMPARE(int(fixture->audio.player.state), int(platform::MediaPlayer::PlayState::Stopped));
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fakeaudio.h"
 #include "fakeservices.h"
 #include "platform/apppaths.h"
+#include "scores/player.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +39,8 @@ inline void deleteAllWindows()
 // folder, with an easy and a hard file of 75 lines each; pictures, sounds and
 // the score file lie in the application folder. Line n of either exercise
 // file has the whole word "<prefix><n>" and the right group
-// rightGroupOfLine(n). Sounds and music go to recording fakes.
+// rightGroupOfLine(n). Sounds and music go to recording fakes; the windows
+// are given services.services and player.
 class WindowFixture
 {
 public:
@@ -84,7 +85,8 @@ public:
     }
 
     testsupport::FakeServices services;
-    testsupport::FakeAudio audio;
+    testsupport::FakeAudio &audio = services.audio;
+    Player player;
 
 private:
     static void writeExercises(const QString &path, const QString &prefix)

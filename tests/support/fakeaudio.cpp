@@ -11,7 +11,7 @@ void RecordingMediaPlayer::setFileName(const QString &path)
 {
     m_log->calls.append(QStringLiteral("setFileName ") + path);
     m_log->fileName = path;
-    m_log->state = m_log->filesOpen ? Stopped : Closed;
+    m_log->state = m_log->filesOpen ? PlayState::Stopped : PlayState::Closed;
 }
 
 void RecordingMediaPlayer::setRepeatCount(int count)
@@ -22,36 +22,20 @@ void RecordingMediaPlayer::setRepeatCount(int count)
 void RecordingMediaPlayer::play()
 {
     m_log->calls.append(QStringLiteral("play"));
-    if (m_log->state == Stopped)
-        m_log->state = Playing;
+    if (m_log->state == PlayState::Stopped)
+        m_log->state = PlayState::Playing;
 }
 
 void RecordingMediaPlayer::stop()
 {
     m_log->calls.append(QStringLiteral("stop"));
-    if (m_log->state == Playing)
-        m_log->state = Stopped;
+    if (m_log->state == PlayState::Playing)
+        m_log->state = PlayState::Stopped;
 }
 
 void RecordingMediaPlayer::setVolume(int hundredthsOfDecibel)
 {
     m_log->calls.append(QStringLiteral("setVolume %1").arg(hundredthsOfDecibel));
-}
-
-FakeAudio::FakeAudio()
-    : m_savedSound(platform::services().sound)
-    , m_savedPlayerFactory(platform::services().createMediaPlayer)
-{
-    platform::services().sound = &sound;
-    platform::services().createMediaPlayer = [this]() -> std::unique_ptr<platform::MediaPlayer> {
-        return std::make_unique<RecordingMediaPlayer>(&player);
-    };
-}
-
-FakeAudio::~FakeAudio()
-{
-    platform::services().sound = m_savedSound;
-    platform::services().createMediaPlayer = m_savedPlayerFactory;
 }
 
 } // namespace testsupport

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "platform/mediaplayer.h"
-#include "platform/services.h"
 #include "platform/soundoutput.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -21,7 +19,7 @@ struct MediaPlayerLog
     QStringList calls;
     // What playState answers. Setting a file opens it (Stopped), play and stop
     // move between Stopped and Playing; a test may put any other state here.
-    int state = platform::MediaPlayer::Closed;
+    platform::MediaPlayer::PlayState state = platform::MediaPlayer::PlayState::Closed;
     QString fileName;
     // False: every file is missing or unplayable and the player stays Closed.
     bool filesOpen = true;
@@ -34,7 +32,7 @@ public:
 
     void setFileName(const QString &path) override;
     void setRepeatCount(int count) override;
-    int playState() const override { return m_log->state; }
+    PlayState playState() const override { return m_log->state; }
     void play() override;
     void stop() override;
     void setVolume(int hundredthsOfDecibel) override;
@@ -51,20 +49,15 @@ public:
     QList<QByteArray> played;
 };
 
-// Puts a recording sound output and recording media players in place for the
-// lifetime of the object and restores the ones that were there before.
+// A recording sound output, and recording media players that all write into
+// one log.
 class FakeAudio
 {
 public:
-    FakeAudio();
-    ~FakeAudio();
+    std::unique_ptr<platform::MediaPlayer> createMediaPlayer() { return std::make_unique<RecordingMediaPlayer>(&player); }
 
     RecordingSoundOutput sound;
     MediaPlayerLog player;
-
-private:
-    platform::SoundOutput *m_savedSound;
-    std::function<std::unique_ptr<platform::MediaPlayer>()> m_savedPlayerFactory;
 };
 
 } // namespace testsupport

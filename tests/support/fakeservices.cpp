@@ -98,27 +98,8 @@ bool RecordingLinkOpener::open(const QUrl &address)
 }
 
 FakeServices::FakeServices()
-    : m_saved(platform::services())
+    : services{&clock, &random, &dialogs, &links, &audio.sound, [this] { return audio.createMediaPlayer(); }}
 {
-    platform::Services &current = platform::services();
-    current.clock = &clock;
-    current.random = &random;
-    current.dialogs = &dialogs;
-    current.links = &links;
-
-    services.clock = &clock;
-    services.random = &random;
-    services.dialogs = &dialogs;
-    services.links = &links;
-    services.sound = &sound;
-    services.createMediaPlayer = [this]() -> std::unique_ptr<platform::MediaPlayer> {
-        return std::make_unique<RecordingMediaPlayer>(&player);
-    };
-}
-
-FakeServices::~FakeServices()
-{
-    platform::services() = m_saved;
 }
 
 } // namespace testsupport

@@ -108,23 +108,21 @@ public:
 };
 
 // Every service a test drives, and `services`, the set to hand to the class
-// under test.
+// under test. Nothing is put in place elsewhere: two of these live side by
+// side without knowing of each other.
 class FakeServices
 {
 public:
     FakeServices();
-    ~FakeServices();
+    FakeServices(const FakeServices &) = delete;
+    FakeServices &operator=(const FakeServices &) = delete;
 
     ManualClock clock;
     ScriptedRandom random;
     ScriptedDialogs dialogs;
     RecordingLinkOpener links;
-    RecordingSoundOutput sound;
-    MediaPlayerLog player;
+    FakeAudio audio;
     platform::Services services;
-
-private:
-    platform::Services m_saved;
 };
 
 } // namespace testsupport
