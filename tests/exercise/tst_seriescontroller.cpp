@@ -1,4 +1,4 @@
-#include "../screens/windowfixture.h"
+#include "windowfixture.h"
 
 #include "exercise/seriescontroller.h"
 #include "platform/clock.h"

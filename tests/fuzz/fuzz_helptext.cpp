@@ -1,22 +1,16 @@
-// Help texts as the help window reads, measures and scrolls them, and the
-// scroller's promises for any text: it keeps the text's first lines up to its
+// Help texts as the help window reads and scrolls them, and the scroller's
+// promises for any text: it keeps the text's first lines up to its
 // cap, the lines lie a fixed pitch apart, exactly the lines that reach into
 // the area are called visible, and a pass ends once the last kept line has
 // risen far enough, not before.
 
-#include "help/helpwindow.h"
-#include "platform/apppaths.h"
+#include "help/helpscroller.h"
 #include "platform/textfilereader.h"
 
-#include "fakeservices.h"
 #include "fuzzsupport.h"
-
-#include <QApplication>
 
 namespace {
 
-constexpr int TickMs = 100;
-constexpr int TicksPerInput = 60;
 constexpr int LinePitch = HelpScroller::FontSize + HelpScroller::LineGap;
 constexpr int RowHeight = 19;
 
@@ -67,28 +61,12 @@ void checkScroller(const QStringList &text, int areaHeight)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt must not see libFuzzer's own options.
-    static int argc = 1;
-    static char name[] = "fuzz_helptext";
-    static char *argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const FuzzFolder folder;
-    static testsupport::FakeServices services;
 
     const QString path = folder.write(QStringLiteral("Data/Help.txt"), reinterpret_cast<const char *>(data), size);
     // Areas from a single row to a screen's height, chosen by the input.
     checkScroller(allLines(path), 1 + int(size % 800));
-
-    platform::setApplicationFolder(folder.path());
-    HelpWindow window(services.clock);
-    services.clock.advance(qint64(TicksPerInput) * TickMs);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "openwindows.h"
 #include "windowfixture.h"
 
 #include "audio/musicplayer.h"

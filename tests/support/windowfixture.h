@@ -4,35 +4,10 @@
 #include "platform/apppaths.h"
 #include "scores/player.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QWidget>
-
-// The first visible window of the given kind, or nothing.
-template<typename Window>
-Window *shownWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-// Deletes every window a test left, once each: a window that another owns
-// goes with its owner.
-inline void deleteAllWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        windows.append(widget);
-    for (const QPointer<QWidget> &window : std::as_const(windows))
-        delete window.data();
-}
 
 // An application folder and a separate current folder, as when the program
 // is started from another folder: the exercise files lie in the current
