@@ -58,7 +58,9 @@ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
       -DCMAKE_CXX_COMPILER=clang++ "${common[@]}" \
       -DVINDREL_FUZZ=ON -DVINDREL_BENCH=OFF -DVINDREL_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
 cmake --build "$root/build-fuzz" -j"$jobs" --target fuzzers
-ctest --test-dir "$root/build-fuzz" --output-on-failure -j"$jobs" -L fuzz
+# Each target is bounded by time, not by work: all of them fuzz at once.
+fuzz_targets=$(ctest --test-dir "$root/build-fuzz" -N -L fuzz | grep -c 'Test *#')
+ctest --test-dir "$root/build-fuzz" --output-on-failure -j"$fuzz_targets" -L fuzz
 
 section ""
 printf '\n==== All tests passed. Time per step:\n'
