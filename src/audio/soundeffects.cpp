@@ -10,7 +10,7 @@ QByteArray loadSound(const QString &name)
 {
     constexpr qint64 BlockSize = 1024;
 
-    QFile file(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Geluid\\") + name));
+    QFile file(platform::applicationFile(QStringLiteral("Geluid/") + name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray wave;

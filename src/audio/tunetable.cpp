@@ -2,6 +2,8 @@
 
 #include "platform/apppaths.h"
 
+#include <QDir>
+
 #include <array>
 
 namespace {
@@ -46,5 +48,5 @@ QString TuneTable::caption(int number)
 
 QString TuneTable::path(const QString &fileName)
 {
-    return platform::localPath(platform::currentFolder(), QStringLiteral("\\Geluid\\") + fileName);
+    return QDir(platform::currentFolder()).filePath(QStringLiteral("Geluid/") + fileName);
 }

@@ -1,6 +1,5 @@
 #include "exercise/exercisefile.h"
 
-#include "platform/apppaths.h"
 #include "platform/textfilereader.h"
 
 #include <QDir>
@@ -10,8 +9,8 @@
 
 QString ExerciseFile::pathFor(Difficulty difficulty, const QString &currentFolder)
 {
-    return platform::localPath(currentFolder, difficulty == Difficulty::Easy ? QStringLiteral("\\Data\\vindrel.txt")
-                                                                             : QStringLiteral("\\Data\\vindrel2.txt"));
+    return QDir(currentFolder)
+        .filePath(difficulty == Difficulty::Easy ? QStringLiteral("Data/vindrel.txt") : QStringLiteral("Data/vindrel2.txt"));
 }
 
 void ExerciseFile::start(const QString &path, double uniformValue)

@@ -28,7 +28,7 @@ const QRect PicEindeRect = platform::twipsRect(0, 0, 8415, 4215);
 const QRect CmdEindeRect = platform::twipsRect(3720, 4320, 1215, 495);
 constexpr int TickInterval = 100;
 
-const QString HelpFile = QStringLiteral("\\Data\\Help.txt");
+const QString HelpFile = QStringLiteral("Data/Help.txt");
 const QString MissingTextLine = QStringLiteral("De helptekst is niet gevonden:");
 
 // The help text, or nothing when the file cannot be read.
@@ -115,7 +115,7 @@ void HelpWindow::loadSteps()
 {
     move(WindowRect.topLeft());
 
-    const QString path = platform::localPath(platform::applicationFolder(), HelpFile);
+    const QString path = platform::applicationFile(HelpFile);
     const std::optional<QStringList> text = readHelpText(path);
     // The scroller counts in design pixels, whatever the zoom.
     const qreal zoom = design::ZoomedLayout::placementOf(this).zoom;

@@ -64,6 +64,11 @@ void setApplicationFolder(const QString &folder)
     applicationFolderOverride() = folder;
 }
 
+QString applicationFile(const QString &name)
+{
+    return QDir(applicationFolder()).filePath(name);
+}
+
 QString localPath(const QString &base, const QString &windowsPieces)
 {
     QString path = base;
@@ -75,7 +80,7 @@ QString localPath(const QString &base, const QString &windowsPieces)
 
 QString scoreFilePath()
 {
-    const QString installedFile = localPath(applicationFolder(), QStringLiteral("\\Data\\vindrel.sco"));
+    const QString installedFile = applicationFile(QStringLiteral("Data/vindrel.sco"));
     const QString userFile = userDataFolder() + QStringLiteral("/vindrel.sco");
     return chooseScoreFile(installedFile, canCreateFilesIn(QFileInfo(installedFile).absolutePath()), userFile);
 }

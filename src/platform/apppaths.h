@@ -14,10 +14,15 @@ QString currentFolder();
 // application folder somewhere else; an empty text restores the default.
 void setApplicationFolder(const QString &folder);
 
-// Appends path pieces written the Windows way ("\Data\vindrel.txt") to a base
-// folder. Each backslash becomes the platform's separator, and where the exact
-// name is missing on a case-sensitive file system a file or folder that
-// differs only in case is taken instead.
+// One of the program's own files in the application folder, named as the
+// installation lays them out ("Beeld/vindrel.gif").
+QString applicationFile(const QString &name);
+
+// Appends path pieces written the Windows way ("\Beeld\maan.gif"), as an
+// exercise file names its pictures, to a base folder. Each backslash becomes
+// the platform's separator, and where the exact name is missing on a
+// case-sensitive file system a file or folder that differs only in case is
+// taken instead: exercise files are written by hand.
 QString localPath(const QString &base, const QString &windowsPieces);
 
 // The score file, the one file the program writes. It is Data\vindrel.sco in

@@ -20,7 +20,7 @@ using design::colours::Blue;
 using design::colours::Navy;
 using design::colours::Red;
 const QColor ButtonColour(0xC0, 0xC0, 0xC0);
-const QString PicturePieces = QStringLiteral("\\Beeld\\scores.gif");
+const QString PictureFile = QStringLiteral("Beeld/scores.gif");
 
 constexpr QRect PicturePlace = twipsRect(240, 120, 11610, 8160);
 
@@ -119,7 +119,7 @@ void BestResultsScreen::buildControls()
     picture->setObjectName(QStringLiteral("imgHelp"));
     picture->setGeometry(PicturePlace);
     picture->setScaledContents(true);
-    picture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), PicturePieces)));
+    picture->setPixmap(platform::loadPicture(platform::applicationFile(PictureFile)));
 
     for (const HeadingLayout &heading : Headings) {
         QLabel *label = new design::Label(QLatin1String(heading.name), QLatin1String(heading.text), heading.place,

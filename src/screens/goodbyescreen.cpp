@@ -40,7 +40,7 @@ GoodbyeScreen::GoodbyeScreen(platform::Clock &clock, const Player &player, QWidg
     goodbye->setWordWrap(true);
 
     // A missing picture leaves the box empty; the screen thanks and ends all the same.
-    picture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Beeld\\vindrel.gif"))));
+    picture->setPixmap(platform::loadPicture(platform::applicationFile(QStringLiteral("Beeld/vindrel.gif"))));
     design::ZoomedLayout::fillWindow(this);
 
     m_timer = clock.createTimer(this);

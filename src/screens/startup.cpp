@@ -93,7 +93,7 @@ int checkInWindow(int argc, char *argv[])
     QTranslator dutch;
     installDutchQtTexts(dutch);
 
-    const QStringList files = WordListCheckScreen::askWordLists(platform::localPath(platform::applicationFolder(), QStringLiteral("\\Data")));
+    const QStringList files = WordListCheckScreen::askWordLists(platform::applicationFile(QStringLiteral("Data")));
     if (files.isEmpty())
         return 0;
     auto *report = new WordListCheckScreen(checkAll(files));

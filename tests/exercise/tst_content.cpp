@@ -155,7 +155,7 @@ class TstContent : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void exerciseFile_data();
     void exerciseFile();
     void exerciseLine_data();

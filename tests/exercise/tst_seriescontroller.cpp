@@ -157,10 +157,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answers"); // R right, W wrong
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QStringList>("rows"); // the first rows of the file afterwards // the first rows of the file afterwards
-        QTest::newRow("one right answer") << "R" << false << QStringList{"Lotte 1 0 1"};
-        QTest::newRow("two answers") << "RR" << false << QStringList{"Lotte 2 0 2", "Lotte 1 0 1"};
-        QTest::newRow("series, Nee") << "RRRWRWRRWR" << false << QStringList{"Lotte 7 3 7"};
-        QTest::newRow("series, Ja") << "RRRWRWRRWR" << true << QStringList{"Lotte 7 3 10", "Lotte 7 3 7"};
+        QTest::newRow("one right answer") << QStringLiteral("R") << false << QStringList{QStringLiteral("Lotte 1 0 1")};
+        QTest::newRow("two answers") << QStringLiteral("RR") << false
+                                     << QStringList{QStringLiteral("Lotte 2 0 2"), QStringLiteral("Lotte 1 0 1")};
+        QTest::newRow("series, Nee") << QStringLiteral("RRRWRWRRWR") << false << QStringList{QStringLiteral("Lotte 7 3 7")};
+        QTest::newRow("series, Ja") << QStringLiteral("RRRWRWRRWR") << true
+                                    << QStringList{QStringLiteral("Lotte 7 3 10"), QStringLiteral("Lotte 7 3 7")};
     }
 
     void bestResults()

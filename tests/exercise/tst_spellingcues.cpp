@@ -21,7 +21,7 @@ class TstSpellingCues : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void nothingToAnalyse()
     {
         const SpellingCues cues = analyseSpellingCues({exercise(QStringLiteral("a"), QStringLiteral("aa"), QStringLiteral("e"), QStringLiteral("4"))});

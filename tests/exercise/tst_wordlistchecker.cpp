@@ -88,7 +88,7 @@ class TstWordListChecker : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void usableList();
     void badFile_data();

@@ -27,7 +27,7 @@ class TstWordListRewrite : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void rewrite_data();
     void rewrite();
     void characterOutsideWindows1252Refused();

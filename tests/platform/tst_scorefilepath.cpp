@@ -31,7 +31,7 @@ class TestScoreFilePath : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void choice_data();
     void choice();
     void writableApplicationFolderKeepsItsOwnFile();

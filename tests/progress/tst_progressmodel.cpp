@@ -11,7 +11,7 @@ class TestProgressModel : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void namesAndLastPlayer();
     void perChild_data();
     void perChild();
@@ -52,12 +52,17 @@ void TestProgressModel::perChild_data()
     // Weak words: most often wrong first, then the word answered less often,
     // then alphabetical.
     QTest::newRow("Daan") << Daan
-                          << QList<PointShare>{{"", 2, 2}, {"aa/a", 1, 4}, {"ei/ij", 15, 20}}
-                          << QList<WordMistakes>{{"wijn", 6, 6}, {"maan", 1, 1}, {"taart", 1, 1}, {"kaas", 1, 2}, {"mei", 1, 6}}
+                          << QList<PointShare>{{QString(), 2, 2},
+                                                {QStringLiteral("aa/a"), 1, 4},
+                                                {QStringLiteral("ei/ij"), 15, 20}}
+                          << QList<WordMistakes>{{QStringLiteral("wijn"), 6, 6},
+                                                  {QStringLiteral("maan"), 1, 1},
+                                                  {QStringLiteral("taart"), 1, 1},
+                                                  {QStringLiteral("kaas"), 1, 2},
+                                                  {QStringLiteral("mei"), 1, 6}}
                           << QList<WeekShare>{{2026, 51, 9, 14}, {2026, 53, 7, 10}, {2027, 1, 2, 4}};
-    QTest::newRow("Anna") << Anna
-                          << QList<PointShare>{{"ei/ij", 2, 3}}
-                          << QList<WordMistakes>{{"bijl", 1, 1}}
+    QTest::newRow("Anna") << Anna << QList<PointShare>{{QStringLiteral("ei/ij"), 2, 3}}
+                          << QList<WordMistakes>{{QStringLiteral("bijl"), 1, 1}}
                           << QList<WeekShare>{{2026, 53, 1, 2}, {2027, 1, 1, 1}};
     QTest::newRow("nobody") << QStringLiteral("daan") << QList<PointShare>() << QList<WordMistakes>() << QList<WeekShare>();
 }
@@ -88,9 +93,10 @@ void TestProgressModel::onlyTheLastAnswersOfAPointCount()
     }
     const ProgressModel model(answers);
     QCOMPARE(model.pointShares(Daan),
-             (QList<PointShare>{{"aa/a", 0, ProgressModel::RecentAnswers}, {"ei/ij", ProgressModel::RecentAnswers, ProgressModel::RecentAnswers}}));
+             (QList<PointShare>{{QStringLiteral("aa/a"), 0, ProgressModel::RecentAnswers},
+                                 {QStringLiteral("ei/ij"), ProgressModel::RecentAnswers, ProgressModel::RecentAnswers}}));
     QCOMPARE(model.pointShares(Daan).constLast().share(), 1.0);
-    QCOMPARE(model.weakWords(Daan).constFirst(), (WordMistakes{"mei", 50, 50 + ProgressModel::RecentAnswers}));
+    QCOMPARE(model.weakWords(Daan).constFirst(), (WordMistakes{QStringLiteral("mei"), 50, 50 + ProgressModel::RecentAnswers}));
 }
 
 void TestProgressModel::weakWordsAreLimited()

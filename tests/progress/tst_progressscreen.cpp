@@ -91,7 +91,7 @@ class TestProgressScreen : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void showsTheChildWhoPlayedLast();
     void chartsForAChild_data();
@@ -126,7 +126,7 @@ void TestProgressScreen::showsTheChildWhoPlayedLast()
     const ProgressScreen window(m_services->dialogs, fixtureLog());
     QCOMPARE(control<QComboBox>(window, "cboNaam")->count(), 2);
     QCOMPARE(window.chosenName(), Anna);
-    QCOMPARE(barsOf(window).values, QStringList({"ei/ij<br>67 % van 3: 66.7"}));
+    QCOMPARE(barsOf(window).values, QStringList({QStringLiteral("ei/ij<br>67 % van 3: 66.7")}));
 }
 
 void TestProgressScreen::chartsForAChild_data()
@@ -136,13 +136,17 @@ void TestProgressScreen::chartsForAChild_data()
     QTest::addColumn<QStringList>("weakWords");
     QTest::addColumn<QStringList>("weeks");
 
-    QTest::newRow("Daan") << Daan
-                          << QStringList{"zonder spellingpunt<br>100 % van 2: 100.0", "aa/a<br>25 % van 4: 25.0", "ei/ij<br>75 % van 20: 75.0"}
-                          << QStringList{"wijn – 6 van de 6 keer fout", "maan – 1 van de 1 keer fout", "taart – 1 van de 1 keer fout",
-                                         "kaas – 1 van de 2 keer fout", "mei – 1 van de 6 keer fout"}
-                          << QStringList{"week 51: 64.3", "week 53: 70.0", "week 1: 50.0"};
-    QTest::newRow("Anna") << Anna << QStringList{"ei/ij<br>67 % van 3: 66.7"} << QStringList{"bijl – 1 van de 1 keer fout"}
-                          << QStringList{"week 53: 50.0", "week 1: 100.0"};
+    QTest::newRow("Daan")
+        << Daan
+        << QStringList{QStringLiteral("zonder spellingpunt<br>100 % van 2: 100.0"), QStringLiteral("aa/a<br>25 % van 4: 25.0"),
+                        QStringLiteral("ei/ij<br>75 % van 20: 75.0")}
+        << QStringList{QStringLiteral("wijn – 6 van de 6 keer fout"), QStringLiteral("maan – 1 van de 1 keer fout"),
+                        QStringLiteral("taart – 1 van de 1 keer fout"), QStringLiteral("kaas – 1 van de 2 keer fout"),
+                        QStringLiteral("mei – 1 van de 6 keer fout")}
+        << QStringList{QStringLiteral("week 51: 64.3"), QStringLiteral("week 53: 70.0"), QStringLiteral("week 1: 50.0")};
+    QTest::newRow("Anna") << Anna << QStringList{QStringLiteral("ei/ij<br>67 % van 3: 66.7")}
+                          << QStringList{QStringLiteral("bijl – 1 van de 1 keer fout")}
+                          << QStringList{QStringLiteral("week 53: 50.0"), QStringLiteral("week 1: 100.0")};
 }
 
 void TestProgressScreen::chartsForAChild()

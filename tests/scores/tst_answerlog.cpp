@@ -12,7 +12,7 @@ class TestAnswerLog : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
 
     void writesOneLinePerAnswer_data();
@@ -75,21 +75,35 @@ void TestAnswerLog::writesOneLinePerAnswer_data()
     QTest::addColumn<QString>("nameReadBack");
 
     const QDate day(2026, 12, 14);
-    QTest::newRow("right") << AnswerRecord{day, QTime(9, 5, 30), "Daan", false, "beer", "ee/e", "ee", Outcome::Right, 3.2}
-                           << QByteArray("2026-12-14T09:05:30,Daan,gemakkelijk,beer,ee/e,ee,goed,3.2\n") << "Daan";
-    QTest::newRow("wrong") << AnswerRecord{day, QTime(14, 0), "Daan", true, "mei", "ei/ij", "ij", Outcome::Wrong, 7}
-                           << QByteArray("2026-12-14T14:00:00,Daan,moeilijk,mei,ei/ij,ij,fout,7.0\n") << "Daan";
-    QTest::newRow("none chosen") << AnswerRecord{day, QTime(14, 0), "Daan", false, "hond", "d/t einde", "", Outcome::Wrong, 1.24}
-                                 << QByteArray("2026-12-14T14:00:00,Daan,gemakkelijk,hond,d/t einde,,fout,1.2\n") << "Daan";
-    QTest::newRow("time-out") << AnswerRecord{day, QTime(8, 1, 2), "Zoë", false, "kaas", "aa/a", "", Outcome::TimeUp, 10}
-                              << QByteArray("2026-12-14T08:01:02,Zo\xc3\xab,gemakkelijk,kaas,aa/a,,tijd om,10.0\n") << "Zoë";
-    QTest::newRow("comma and quote") << AnswerRecord{day, QTime(8, 0), "Anna, \"Annie\"", false, "kaas", "aa/a", "aa", Outcome::Right, 2}
-                                     << QByteArray("2026-12-14T08:00:00,\"Anna, \"\"Annie\"\"\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n")
-                                     << "Anna, \"Annie\"";
-    QTest::newRow("line break") << AnswerRecord{day, QTime(8, 0), "Jan\r\nPiet", false, "kaas", "aa/a", "aa", Outcome::Right, 2}
-                                << QByteArray("2026-12-14T08:00:00,Jan  Piet,gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << "Jan  Piet";
-    QTest::newRow("no spelling point") << AnswerRecord{day, QTime(8, 0), "Daan", false, "kaas", "", "aa", Outcome::Right, 2}
-                                       << QByteArray("2026-12-14T08:00:00,Daan,gemakkelijk,kaas,,aa,goed,2.0\n") << "Daan";
+    QTest::newRow("right")
+        << AnswerRecord{day, QTime(9, 5, 30), QStringLiteral("Daan"), false, QStringLiteral("beer"), QStringLiteral("ee/e"),
+                        QStringLiteral("ee"), Outcome::Right, 3.2}
+        << QByteArray("2026-12-14T09:05:30,Daan,gemakkelijk,beer,ee/e,ee,goed,3.2\n") << QStringLiteral("Daan");
+    QTest::newRow("wrong")
+        << AnswerRecord{day, QTime(14, 0), QStringLiteral("Daan"), true, QStringLiteral("mei"), QStringLiteral("ei/ij"),
+                        QStringLiteral("ij"), Outcome::Wrong, 7}
+        << QByteArray("2026-12-14T14:00:00,Daan,moeilijk,mei,ei/ij,ij,fout,7.0\n") << QStringLiteral("Daan");
+    QTest::newRow("none chosen")
+        << AnswerRecord{day, QTime(14, 0), QStringLiteral("Daan"), false, QStringLiteral("hond"), QStringLiteral("d/t einde"),
+                        QString(), Outcome::Wrong, 1.24}
+        << QByteArray("2026-12-14T14:00:00,Daan,gemakkelijk,hond,d/t einde,,fout,1.2\n") << QStringLiteral("Daan");
+    QTest::newRow("time-out")
+        << AnswerRecord{day, QTime(8, 1, 2), QStringLiteral("Zoë"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QString(), Outcome::TimeUp, 10}
+        << QByteArray("2026-12-14T08:01:02,Zo\xc3\xab,gemakkelijk,kaas,aa/a,,tijd om,10.0\n") << QStringLiteral("Zoë");
+    QTest::newRow("comma and quote")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, \"Annie\""), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,\"Anna, \"\"Annie\"\"\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n")
+        << QStringLiteral("Anna, \"Annie\"");
+    QTest::newRow("line break")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Jan\r\nPiet"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,Jan  Piet,gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("Jan  Piet");
+    QTest::newRow("no spelling point")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Daan"), false, QStringLiteral("kaas"), QString(),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,Daan,gemakkelijk,kaas,,aa,goed,2.0\n") << QStringLiteral("Daan");
 }
 
 void TestAnswerLog::writesOneLinePerAnswer()
@@ -129,7 +143,7 @@ void TestAnswerLog::readsOnlyWholeAnswers()
     QVERIFY(log.read().isEmpty());
     QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("Vindrel"))));
     writeBytes(logPath(), bytes);
-    QCOMPARE(wordsOf(log.read(), QStringLiteral("A")), QStringList({"1", "2", "3"}));
+    QCOMPARE(wordsOf(log.read(), QStringLiteral("A")), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }
 
 void TestAnswerLog::appendStartsWithTheHeaderAndMendsATornLine()
@@ -146,7 +160,7 @@ void TestAnswerLog::appendStartsWithTheHeaderAndMendsATornLine()
     QVERIFY(file.open(QIODevice::Append));
     QVERIFY(file.write("2026-12-14T09:05:30,A,gemakk") > 0);
     file.close();
-    QCOMPARE(wordsOf(log.read(), QStringLiteral("A")), QStringList({"1", "2"}));
+    QCOMPARE(wordsOf(log.read(), QStringLiteral("A")), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
 
     QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("3"))));
     QCOMPARE(readBytes(logPath()), twoAnswers + formatAnswerLine(answer(QStringLiteral("A"), QStringLiteral("3"))));

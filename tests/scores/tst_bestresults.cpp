@@ -18,7 +18,7 @@ class TestBestResults : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
 

@@ -15,7 +15,7 @@ class TestBestResultsScreen : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
 
@@ -75,20 +75,27 @@ void TestBestResultsScreen::showsTheRowsOfTheScoreFile_data()
     const BestResultTable five{{{QStringLiteral("Zoë"), 8, 2, 11}, {QStringLiteral("Bram"), 6, 4, 9}, {QStringLiteral("Cas"), 7, 13, 7},
                                 {QStringLiteral("Dirk"), 2, 18, 2}, {QStringLiteral("Eva"), 1, 0, 1}}};
     const QByteArray fiveBytes = formatScoreFile(five);
-    const QStringList fiveRows{"Zoë 11 8 2", "Bram 9 6 4", "Cas 7 7 13", "Dirk 2 2 18", "Eva 1 1 0"};
-    const QStringList nothingRead{"niemand 0 0 0", Placeholders, Placeholders, Placeholders, Placeholders};
+    const QStringList fiveRows{QStringLiteral("Zoë 11 8 2"), QStringLiteral("Bram 9 6 4"), QStringLiteral("Cas 7 7 13"),
+                                QStringLiteral("Dirk 2 2 18"), QStringLiteral("Eva 1 1 0")};
+    const QStringList nothingRead{QStringLiteral("niemand 0 0 0"), Placeholders, Placeholders, Placeholders, Placeholders};
 
     QTest::newRow("five records") << fiveBytes << fiveRows;
     QTest::newRow("three records") << fiveBytes.left(fiveBytes.indexOf("Dirk"))
-                                   << QStringList{"Zoë 11 8 2", "Bram 9 6 4", "Cas 7 7 13", Placeholders, Placeholders};
+                                   << QStringList{QStringLiteral("Zoë 11 8 2"), QStringLiteral("Bram 9 6 4"),
+                                                   QStringLiteral("Cas 7 7 13"), Placeholders, Placeholders};
     QTest::newRow("seven records") << fiveBytes + "Fien\r\n 1 \r\n 0 \r\n 1 \r\nGijs\r\n 1 \r\n 0 \r\n 1 \r\n" << fiveRows;
-    QTest::newRow("ends inside a record") << fiveBytes.left(fiveBytes.indexOf(" 9 \r\n")) << QStringList{"Zoë 11 8 2", Placeholders, Placeholders, Placeholders, Placeholders};
+    QTest::newRow("ends inside a record") << fiveBytes.left(fiveBytes.indexOf(" 9 \r\n"))
+                                          << QStringList{QStringLiteral("Zoë 11 8 2"), Placeholders, Placeholders, Placeholders,
+                                                          Placeholders};
     QTest::newRow("garbled second record") << QByteArray(fiveBytes).replace(" 9 \r\n", " negen \r\n")
-                                           << QStringList{"Zoë 11 8 2", Placeholders, "Cas 7 7 13", "Dirk 2 2 18", "Eva 1 1 0"};
+                                           << QStringList{QStringLiteral("Zoë 11 8 2"), Placeholders,
+                                                           QStringLiteral("Cas 7 7 13"), QStringLiteral("Dirk 2 2 18"),
+                                                           QStringLiteral("Eva 1 1 0")};
     QTest::newRow("empty file") << QByteArray("\r\n") << nothingRead;
     QTest::newRow("no file") << QByteArray() << nothingRead;
     QTest::newRow("markup in a name") << QByteArray("<b>Jan</b>\r\n 3 \r\n 0 \r\n 3 \r\n")
-                                      << QStringList{"<b>Jan</b> 3 3 0", Placeholders, Placeholders, Placeholders, Placeholders};
+                                      << QStringList{QStringLiteral("<b>Jan</b> 3 3 0"), Placeholders, Placeholders,
+                                                      Placeholders, Placeholders};
 }
 
 void TestBestResultsScreen::showsTheRowsOfTheScoreFile()

@@ -7,7 +7,7 @@ class TestScoreFile : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsRecordsUnderTheReadingRules_data();
     void readsRecordsUnderTheReadingRules();
     void writesTheFileByteForByte();
@@ -21,7 +21,8 @@ private slots:
 namespace {
 const QByteArray FiveRecords = "Ann\r\n 5 \r\n 1 \r\n 5 \r\nBob\r\n 4 \r\n 0 \r\n 11 \r\n"
                                "Cas\r\n 3 \r\n 0 \r\n 3 \r\nDirk\r\n 2 \r\n 0 \r\n 2 \r\nEva\r\n 1 \r\n 0 \r\n 1 \r\n";
-const QStringList FiveRows{"Ann 5 1 5", "Bob 4 0 11", "Cas 3 0 3", "Dirk 2 0 2", "Eva 1 0 1"};
+const QStringList FiveRows{QStringLiteral("Ann 5 1 5"), QStringLiteral("Bob 4 0 11"), QStringLiteral("Cas 3 0 3"),
+                            QStringLiteral("Dirk 2 0 2"), QStringLiteral("Eva 1 0 1")};
 const QByteArray Record = "Fien\r\n 1 \r\n 2 \r\n 3 \r\n";
 } // namespace
 
@@ -42,26 +43,43 @@ void TestScoreFile::readsRecordsUnderTheReadingRules_data()
         << QByteArray("Jan de Wit \r\n 1 \r\n 0 \r\n 1 \r\n").repeated(5)
         << QStringList(5, QStringLiteral("Jan de Wit  1 0 1")) << true;
     QTest::newRow("Windows-1252 name") << QByteArray("Zo\xeb\r\n 1 \r\n 0 \r\n 1 \r\n") + Record.repeated(4)
-                                       << QStringList{"Zoë 1 0 1", "Fien 1 2 3", "Fien 1 2 3", "Fien 1 2 3", "Fien 1 2 3"}
+                                       << QStringList{QStringLiteral("Zoë 1 0 1"), QStringLiteral("Fien 1 2 3"),
+                                                       QStringLiteral("Fien 1 2 3"), QStringLiteral("Fien 1 2 3"),
+                                                       QStringLiteral("Fien 1 2 3")}
                                        << true;
     QTest::newRow("largest number") << QByteArray("Max\r\n 2147483647 \r\n 0 \r\n 0 \r\n").repeated(5)
                                     << QStringList(5, QStringLiteral("Max 2147483647 0 0")) << true;
 
     QTest::newRow("empty file") << QByteArray() << QStringList(5, QStringLiteral("-")) << false;
     QTest::newRow("three records") << Record.repeated(3)
-                                   << QStringList{"Fien 1 2 3", "Fien 1 2 3", "Fien 1 2 3", "-", "-"} << false;
+                                   << QStringList{QStringLiteral("Fien 1 2 3"), QStringLiteral("Fien 1 2 3"),
+                                                   QStringLiteral("Fien 1 2 3"), QStringLiteral("-"), QStringLiteral("-")}
+                                   << false;
     QTest::newRow("ends inside the second record") << Record + "Gijs\r\n 1 \r\n"
-                                                   << QStringList{"Fien 1 2 3", "-", "-", "-", "-"} << false;
+                                                   << QStringList{QStringLiteral("Fien 1 2 3"), QStringLiteral("-"),
+                                                                   QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")}
+                                                   << false;
     QTest::newRow("more than five records") << FiveRecords + Record << FiveRows << false;
-    QTest::newRow("word in a number field")
-        << QByteArray(FiveRecords).replace(" 4 ", " vier ")
-        << QStringList{"Ann 5 1 5", "-", "Cas 3 0 3", "Dirk 2 0 2", "Eva 1 0 1"} << false;
+    QTest::newRow("word in a number field") << QByteArray(FiveRecords).replace(" 4 ", " vier ")
+                                            << QStringList{QStringLiteral("Ann 5 1 5"), QStringLiteral("-"),
+                                                            QStringLiteral("Cas 3 0 3"), QStringLiteral("Dirk 2 0 2"),
+                                                            QStringLiteral("Eva 1 0 1")}
+                                            << false;
     QTest::newRow("negative number") << QByteArray(FiveRecords).replace(" 11 ", "-11 ")
-                                     << QStringList{"Ann 5 1 5", "-", "Cas 3 0 3", "Dirk 2 0 2", "Eva 1 0 1"} << false;
+                                     << QStringList{QStringLiteral("Ann 5 1 5"), QStringLiteral("-"),
+                                                     QStringLiteral("Cas 3 0 3"), QStringLiteral("Dirk 2 0 2"),
+                                                     QStringLiteral("Eva 1 0 1")}
+                                     << false;
     QTest::newRow("number too large") << QByteArray(FiveRecords).replace(" 11 ", " 2147483648 ")
-                                      << QStringList{"Ann 5 1 5", "-", "Cas 3 0 3", "Dirk 2 0 2", "Eva 1 0 1"} << false;
+                                      << QStringList{QStringLiteral("Ann 5 1 5"), QStringLiteral("-"),
+                                                      QStringLiteral("Cas 3 0 3"), QStringLiteral("Dirk 2 0 2"),
+                                                      QStringLiteral("Eva 1 0 1")}
+                                      << false;
     QTest::newRow("empty number field") << QByteArray(FiveRecords).replace(" 11 ", "")
-                                        << QStringList{"Ann 5 1 5", "-", "Cas 3 0 3", "Dirk 2 0 2", "Eva 1 0 1"} << false;
+                                        << QStringList{QStringLiteral("Ann 5 1 5"), QStringLiteral("-"),
+                                                        QStringLiteral("Cas 3 0 3"), QStringLiteral("Dirk 2 0 2"),
+                                                        QStringLiteral("Eva 1 0 1")}
+                                        << false;
 }
 
 void TestScoreFile::readsRecordsUnderTheReadingRules()

@@ -42,7 +42,7 @@ class TstCheckCommand : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void run_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -27,7 +27,7 @@ class TstCommandLine : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void parse_data()
     {
         QTest::addColumn<QStringList>("arguments");

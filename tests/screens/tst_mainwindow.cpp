@@ -418,11 +418,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answers"); // R right, W wrong
         QTest::addColumn<QStringList>("bestRows"); // the first rows of the file afterwards
 
-        const QStringList lowestTwelve{"A 30 0 30", "B 25 0 25", "C 15 0 15", "D 14 0 14", "E 12 0 12"};
+        const QStringList lowestTwelve{QStringLiteral("A 30 0 30"), QStringLiteral("B 25 0 25"), QStringLiteral("C 15 0 15"),
+                                        QStringLiteral("D 14 0 14"), QStringLiteral("E 12 0 12")};
         // 10 right is not above 12, although with the bonus of 7 it would be.
-        QTest::newRow("all right on moeilijk against a lowest row of 12") << lowestTwelve << true << "RRRRRRRRRR" << lowestTwelve;
-        QTest::newRow("mixed series on a fresh table") << QStringList(5, QStringLiteral("niemand 0 0 0")) << false << "RRRWRWRRWR"
-                                                       << QStringList{"Lotte 7 3 10", "Lotte 7 3 7"};
+        QTest::newRow("all right on moeilijk against a lowest row of 12")
+            << lowestTwelve << true << QStringLiteral("RRRRRRRRRR") << lowestTwelve;
+        QTest::newRow("mixed series on a fresh table")
+            << QStringList(5, QStringLiteral("niemand 0 0 0")) << false << QStringLiteral("RRRWRWRRWR")
+            << QStringList{QStringLiteral("Lotte 7 3 10"), QStringLiteral("Lotte 7 3 7")};
     }
 
     void whatASeriesLeavesInTheBestResults()
@@ -659,7 +662,10 @@ private Q_SLOTS:
         QFETCH(MainWindow::State, state);
         QFETCH(int, answered);
         QFETCH(QString, choice);
-        const QHash<QString, Qt::Key> named{{"1", Qt::Key_1}, {"2", Qt::Key_2}, {"3", Qt::Key_3}, {"Enter", Qt::Key_Return}};
+        const QHash<QString, Qt::Key> named{{QStringLiteral("1"), Qt::Key_1},
+                                             {QStringLiteral("2"), Qt::Key_2},
+                                             {QStringLiteral("3"), Qt::Key_3},
+                                             {QStringLiteral("Enter"), Qt::Key_Return}};
         start();
         for (QString key : keys.split(QLatin1Char(' '))) {
             const bool held = key.endsWith(QLatin1Char('+'));

@@ -22,7 +22,7 @@ class TstWordListCheckScreen : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void reportShownReadOnlyErrorsFirst()
     {
         QPointer<WordListCheckScreen> window = new WordListCheckScreen({Checked});
