@@ -14,10 +14,9 @@ namespace mainwindowdesign {
 using namespace design::colours;
 using platform::twipsRect;
 
-inline const QColor Yellow(0xFF, 0xFF, 0x00);
 inline const QColor OvalFills[3] = {QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xFF, 0xC0), QColor(0xFF, 0xE0, 0xC0)};
 // The frame lines take the window system's title-bar text colour: white in the standard scheme.
-inline const QColor FrameLineColour(0xFF, 0xFF, 0xFF);
+inline const QColor &FrameLineColour = White;
 
 inline constexpr int TitleIntervalMs = 600;
 inline const QString Caption = QStringLiteral("  VINDREL");
