@@ -30,16 +30,19 @@ inline constexpr int DesignBottom = 8400;
 
 inline constexpr QRect MenuBarBox = twipsRect(360, 7440, 5175, 855);
 
+inline constexpr int MenuIconTop = 7560;
+inline constexpr int MenuIconSize = 630;
+
 struct MenuIcon
 {
     const char *name;
     int left;
     const char *toolTip;
     const char *picture;
+
+    constexpr QRect box() const { return twipsRect(left, MenuIconTop, MenuIconSize, MenuIconSize); }
 };
 
-inline constexpr int MenuIconTop = 7560;
-inline constexpr int MenuIconSize = 630;
 inline constexpr MenuIcon MenuIcons[] = {
     {"imgInfo", 480, "Over MELBRIX", ":/pictures/info.svg"},
     {"imgMuziek", 1200, "MUZIEK : aan / uit", ":/pictures/muziek.svg"},
