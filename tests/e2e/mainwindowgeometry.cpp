@@ -1,8 +1,8 @@
 // Writes where the main window and its controls stand, and the best-results
-// screen's "Sluiten", in pixels at the original size, for the end-to-end tests and the scripts that click the real
-// program: as JSON for Python and as shell variables. The
-// build runs it after every change to the window's design, so the tools never
-// keep a copy of their own.
+// screen's "Sluiten", in pixels at the original size, for the end-to-end tests
+// and the scripts that click the real program: as JSON for Python and as shell
+// variables. The build runs it after every change to the window's design, so
+// the tools never keep a copy of their own.
 
 #include "scores/bestresultsscreen.h"
 #include "screens/mainwindowdesign.h"
