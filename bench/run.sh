@@ -13,21 +13,19 @@ starts=5          # start-ups timed
 sample_seconds=10 # length of each processor-share sample
 idle_seconds=30   # the idle share without a sound device is small: a longer sample
 
-# Main-window positions in pixels: the window sits at its designed place,
-# 240,690 twips, as there is no window manager, 1381 x 891 pixels large. The
-# program runs at the original size (--zoom 1), so its design area of 800 x
-# 560 stands centred in the window, 290 pixels in and 165 down; controls at
-# twips / 15 from there.
-main_left=$((16 + 290))
-main_top=$((46 + 165))
-twips_x() { echo $((main_left + $1 / 15)); }
-twips_y() { echo $((main_top + $1 / 15)); }
-icon_centre=315 # half of the 630-twip menu icons
-icon_top=7560
-muziek_icon_left=1200
-help_icon_left=2640
-
 "$root/tools/build.sh" -DVINDREL_BENCH=ON >/dev/null
+
+# Where the main window's controls stand, written by the build from the
+# window's design (it comes with the tests).
+geometry="$build/mainwindow-geometry.sh"
+[ -f "$geometry" ] || { echo "$geometry is missing: build with -DVINDREL_TESTS=ON" >&2; exit 1; }
+. "$geometry"
+# Without a window manager the main window stands at its designed place and
+# size; at the original size (--zoom 1) its design area stands centred in it.
+read -r window_x window_y window_width window_height <<<"$window_box"
+read -r design_width design_height <<<"$design_area"
+main_left=$((window_x + (window_width - design_width) / 2))
+main_top=$((window_y + (window_height - design_height) / 2))
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -76,8 +74,11 @@ wait_for_window() {
     done
 }
 
-click_icon() {
-    xdotool mousemove --sync "$(twips_x $(($1 + icon_centre)))" "$(twips_y $((icon_top + icon_centre)))" click 1
+# Clicks the middle of a control given as "left top width height".
+click_control() {
+    local left top width height
+    read -r left top width height <<<"$1"
+    xdotool mousemove --sync $((main_left + left + width / 2)) $((main_top + top + height / 2)) click 1
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -123,10 +124,10 @@ xdotool key Return
 sleep 2
 rss_main=$(awk '/^VmRSS/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$program_pid/status")
 idle_music=$(cpu_share)
-click_icon "$muziek_icon_left" # music off
+click_control "$imgMuziek_box" # music off
 sleep 1
 idle_quiet=$(cpu_share)
-click_icon "$help_icon_left"
+click_control "$imgHelp_box"
 sleep 1
 help_scrolling=$(cpu_share)
 rss_help=$(awk '/^VmRSS/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$program_pid/status")

@@ -10,17 +10,19 @@ exercise line is the one shipped exercise named by --word, so the tool knows
 which letter group is right. Usage:
 
   tools/screenshots.py [--app build/app] [--word tijger] [--out dist/screenshots]
+
+It clicks the controls where the build's mainwindow-geometry.json puts them:
+build/ with the tests, or the file VINDREL_GEOMETRY names.
 """
 
 import argparse
 import os
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from desktop import (DESIGN_AREA, GREEN, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE,  # noqa: E402
-                     YELLOW, Failure, Screen, at_zoom, centre, find_main_window, placement, program_environment, run_test,
+from desktop import (DESIGN_AREA, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE,  # noqa: E402
+                     Failure, Screen, at_zoom, centre, find_main_window, placement, program_environment, run_test,
                      started)
 
 PLAYER_NAME = "Noor"
@@ -58,15 +60,15 @@ def make_screenshots(app, word, out, work, display):
         main_window = find_main_window(screen)
         screen.run("xdotool", "type", "--delay", "30", PLAYER_NAME)
         screen.run("xdotool", "key", "Return")
-        screen.wait_for("Starten", lambda: screen.button_shown(main_window, MAIN_STARTEN, YELLOW))
+        screen.wait_for("Starten", lambda: screen.button_shown(main_window, MAIN_STARTEN))
         screen.click(*centre(main_window, MAIN_STARTEN))
-        screen.wait_for("the exercise", lambda: screen.button_shown(main_window, MAIN_JUIST, YELLOW))
+        screen.wait_for("the exercise", lambda: screen.button_shown(main_window, MAIN_JUIST))
         screen.click(*centre(main_window, MAIN_CHOICES[right - 1]))
         # The pointer would stand in the picture; the chosen group shows by itself.
         screen.run("xdotool", "mousemove", "0", "0")
         shoot(screen, main_window, os.path.join(out, "oefening.png"))
         screen.click(*centre(main_window, MAIN_JUIST))
-        screen.wait_for("Volgende", lambda: screen.button_shown(main_window, MAIN_VOLGENDE, GREEN))
+        screen.wait_for("Volgende", lambda: screen.button_shown(main_window, MAIN_VOLGENDE))
         screen.run("xdotool", "mousemove", "0", "0")
         shoot(screen, main_window, os.path.join(out, "juist.png"))
 

@@ -28,6 +28,8 @@ inline const QColor DarkBlue(0x00, 0x00, 0xC0);
 inline const QColor Navy(0x00, 0x00, 0x80);
 inline const QColor PaleYellow(0xFF, 0xFF, 0xC0);
 inline const QColor Green(0x00, 0xFF, 0x00);
+inline const QColor Yellow(0xFF, 0xFF, 0x00);
+inline const QColor White(0xFF, 0xFF, 0xFF);
 } // namespace colours
 
 void setTextColour(QWidget *widget, const QColor &colour);

@@ -79,7 +79,6 @@ constexpr QRect CongratulationPlace = twipsRect(3480, 4920, 4695, 495);
 constexpr qreal CongratulationPointSize = 18;
 
 const QString CloseText = QStringLiteral("Sluiten");
-constexpr QRect ClosePlace = twipsRect(5040, 5400, 1455, 615);
 constexpr qreal ClosePointSize = 18;
 
 QLabel *addRowLabel(QWidget *parent, const ColumnLayout &column, int row, const QString &text)
@@ -146,7 +145,7 @@ void BestResultsScreen::buildControls()
 
     auto *closeButton = new QPushButton(CloseText, this);
     closeButton->setObjectName(QStringLiteral("cmdSluiten"));
-    closeButton->setGeometry(ClosePlace);
+    closeButton->setGeometry(CloseButtonBox);
     closeButton->setFont(design::arial(ClosePointSize, false));
     design::setFill(closeButton, ButtonColour);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

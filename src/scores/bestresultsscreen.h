@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/designwidgets.h"
+#include "platform/twips.h"
 #include "scores/scorefile.h"
 
 #include <array>
@@ -16,6 +17,9 @@ class BestResultsScreen : public design::ScreenOverMainWindow
     Q_OBJECT
 public:
     explicit BestResultsScreen(QWidget *mainWindow);
+
+    // "Sluiten", where the end-to-end tests click it too.
+    static constexpr QRect CloseButtonBox = platform::twipsRect(5040, 5400, 1455, 615);
 
 private:
     struct RowLabels

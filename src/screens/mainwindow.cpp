@@ -76,7 +76,7 @@ void MainWindow::createControls()
                                      &m_scoresIcon, &m_settingsIcon, &m_leaveIcon};
     for (int i = 0; i < 7; ++i) {
         const MenuIcon &icon = MenuIcons[i];
-        auto *picture = new design::Picture(QLatin1String(icon.name), twipsRect(icon.left, MenuIconTop, MenuIconSize, MenuIconSize),
+        auto *picture = new design::Picture(QLatin1String(icon.name), icon.box(),
                                             this, QString::fromUtf8(icon.toolTip));
         picture->setSvg(QLatin1String(icon.picture));
         picture->setCursor(Qt::PointingHandCursor);

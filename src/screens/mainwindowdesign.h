@@ -14,10 +14,9 @@ namespace mainwindowdesign {
 using namespace design::colours;
 using platform::twipsRect;
 
-inline const QColor Yellow(0xFF, 0xFF, 0x00);
 inline const QColor OvalFills[3] = {QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xFF, 0xC0), QColor(0xFF, 0xE0, 0xC0)};
 // The frame lines take the window system's title-bar text colour: white in the standard scheme.
-inline const QColor FrameLineColour(0xFF, 0xFF, 0xFF);
+inline const QColor &FrameLineColour = White;
 
 inline constexpr int TitleIntervalMs = 600;
 inline const QString Caption = QStringLiteral("  VINDREL");
@@ -31,16 +30,19 @@ inline constexpr int DesignBottom = 8400;
 
 inline constexpr QRect MenuBarBox = twipsRect(360, 7440, 5175, 855);
 
+inline constexpr int MenuIconTop = 7560;
+inline constexpr int MenuIconSize = 630;
+
 struct MenuIcon
 {
     const char *name;
     int left;
     const char *toolTip;
     const char *picture;
+
+    constexpr QRect box() const { return twipsRect(left, MenuIconTop, MenuIconSize, MenuIconSize); }
 };
 
-inline constexpr int MenuIconTop = 7560;
-inline constexpr int MenuIconSize = 630;
 inline constexpr MenuIcon MenuIcons[] = {
     {"imgInfo", 480, "Over MELBRIX", ":/pictures/info.svg"},
     {"imgMuziek", 1200, "MUZIEK : aan / uit", ":/pictures/muziek.svg"},

@@ -30,7 +30,7 @@ constexpr int StartupDelayMs = 3000;
 // Window managers give a splash no frame at all, so it draws its own: a
 // raised edge of three pixels around the client area.
 constexpr int DialogBorder = 3;
-const QColor BorderLight(0xFF, 0xFF, 0xFF);
+const QColor &BorderLight = design::colours::White;
 const QColor BorderDark(0x80, 0x80, 0x80);
 const QColor BorderShadow(0x40, 0x40, 0x40);
 

@@ -23,7 +23,7 @@ QString severityColour(Finding::Severity severity)
 {
     switch (severity) {
     case Finding::Severity::Error:
-        return QStringLiteral("#C00000");
+        return design::colours::DarkRed.name();
     case Finding::Severity::Advice:
         return QStringLiteral("#A05000");
     case Finding::Severity::Information:

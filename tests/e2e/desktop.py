@@ -1,14 +1,19 @@
 """Driving the real program on a virtual X display, for the end-to-end tests.
 
-A control is clicked at its place in the window design (in twips, 15 to a
-pixel), grown by the window's zoom and moved by where the design area stands
-in the window, plus the window's position on the screen. The zoom follows the
-program's rule: the largest at which the design area of 800 x 560 pixels fits
-the window, never below 1, the area centred; or the zoom given with --zoom.
+A control is clicked at its place in the window design (in pixels at the
+original size), grown by the window's zoom and moved by where the design area
+stands in the window, plus the window's position on the screen. The zoom
+follows the program's rule: the largest at which the design area fits the
+window, never below 1, the area centred; or the zoom given with --zoom.
+
+The places, the design area and the buttons' colours come from the file the
+build writes from the window's design (mainwindow-geometry.json in the build
+folder); VINDREL_GEOMETRY names it when the build folder is not build/.
 """
 
 import contextlib
 import ctypes
+import json
 import math
 import os
 import subprocess
@@ -16,12 +21,10 @@ import sys
 import tempfile
 import time
 
-TWIPS_PER_PIXEL = 15
 SCREEN = "1024x768x24"
 # Large enough for the main window as it comes up without a window manager.
 LARGE_SCREEN = "1920x1080x24"
 WAIT_SECONDS = 30
-DESIGN_AREA = (800, 560)
 
 # The zoom the program was started with (--zoom), or None when it follows
 # the window.
@@ -31,19 +34,44 @@ SPLASH_TITLE = "Vindrel"
 WINDOW_MANAGER_TITLE = "Openbox"
 NAME_PROMPT_TITLE = "JE NAAM IS ..."
 
-# Main-window controls as (left, top, width, height) in twips.
-MAIN_STARTEN = (2040, 2400, 1575, 735)
-MAIN_JUIST = (2040, 6480, 1575, 735)
-MAIN_SLUITEN_ICON = (4800, 7560, 630, 630)
-MAIN_CHOICES = [(600, 3840, 1335, 855), (2280, 3840, 1335, 855), (3960, 3840, 1335, 855)]
-MAIN_VOLGENDE = (1800, 3840, 2055, 735)
-
-YELLOW = (255, 255, 0)
-GREEN = (0, 255, 0)
 
 
 class Failure(Exception):
     pass
+
+
+def read_geometry():
+    path = os.environ.get("VINDREL_GEOMETRY") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                              "build", "mainwindow-geometry.json")
+    try:
+        with open(path, encoding="utf-8") as geometry:
+            return json.load(geometry)
+    except (OSError, ValueError) as error:
+        sys.exit("cannot read the main window's geometry (%s); the build writes it with the tests: %s" % (path, error))
+
+
+GEOMETRY = read_geometry()
+DESIGN_AREA = tuple(GEOMETRY["designArea"])
+
+# Main-window controls by their objectNames.
+MAIN_STARTEN = "cmdStarten"
+MAIN_JUIST = "cmdJuist"
+MAIN_VOLGENDE = "cmdVolgende"
+MAIN_PICTURE = "imgBeeld"
+MAIN_SLUITEN_ICON = "imgSluiten"
+MAIN_CHOICES = ["lblKeuze1", "lblKeuze2", "lblKeuze3"]
+# Sluiten of the best-results screen, as a box.
+SCORES_SLUITEN = GEOMETRY["bestResultsControls"]["cmdSluiten"]["box"]
+
+
+def box(control):
+    """A control's (left, top, width, height) at the original size: a
+    main-window control by its name, or a box given as it is."""
+    return GEOMETRY["controls"][control]["box"] if isinstance(control, str) else control
+
+
+def colour_of(control):
+    return tuple(GEOMETRY["controls"][control]["colour"])
 
 
 def program_environment(display, work):
@@ -177,8 +205,9 @@ class Screen:
                         "-format", "%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]", "info:")
         return tuple(int(value) for value in text.split(","))
 
-    def button_shown(self, window, control, colour):
-        return near(self.colour_at(inside_corner(window, control)), colour)
+    def button_shown(self, window, control):
+        """Whether a main-window button shows, in its own colour."""
+        return near(self.colour_at(inside_corner(window, control)), colour_of(control))
 
     def wait_until_exited(self, program, timeout):
         try:
@@ -221,15 +250,14 @@ def at_zoom(command, zoom):
 
 def centre(window, control):
     zoom, x, y = placement(window)
-    left, top, width, height = control
-    return (x + lround((left + width / 2) / TWIPS_PER_PIXEL * zoom),
-            y + lround((top + height / 2) / TWIPS_PER_PIXEL * zoom))
+    left, top, width, height = box(control)
+    return x + lround((left + width / 2) * zoom), y + lround((top + height / 2) * zoom)
 
 
 def inside_corner(window, control, inset=6):
     zoom, x, y = placement(window)
-    left, top, _, _ = control
-    return x + lround(left / TWIPS_PER_PIXEL * zoom) + inset, y + lround(top / TWIPS_PER_PIXEL * zoom) + inset
+    left, top, _, _ = box(control)
+    return x + lround(left * zoom) + inset, y + lround(top * zoom) + inset
 
 
 def near(colour, wanted, tolerance=24):

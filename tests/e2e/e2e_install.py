@@ -13,8 +13,8 @@ import os
 import subprocess
 import sys
 
-from desktop import (GREEN, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW,
-                     Failure, Screen, centre, find_main_window, program_environment, run_test, started)
+from desktop import (LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, Failure, Screen,
+                     centre, find_main_window, program_environment, run_test, started)
 
 # Everything an installation holds but its launcher, which lies in bin/ or,
 # in the Debian package, in games/.
@@ -66,12 +66,12 @@ def play_one_exercise(launcher_folder, work, display, player=()):
         screen = Screen(display.name)
         main_window = find_main_window(screen)
         screen.run("xdotool", "key", "Return")
-        screen.wait_for("Starten", lambda: screen.button_shown(main_window, MAIN_STARTEN, YELLOW))
+        screen.wait_for("Starten", lambda: screen.button_shown(main_window, MAIN_STARTEN))
         screen.click(*centre(main_window, MAIN_STARTEN))
-        screen.wait_for("the first exercise", lambda: screen.button_shown(main_window, MAIN_JUIST, YELLOW))
+        screen.wait_for("the first exercise", lambda: screen.button_shown(main_window, MAIN_JUIST))
         screen.click(*centre(main_window, MAIN_CHOICES[0]))
         screen.click(*centre(main_window, MAIN_JUIST))
-        screen.wait_for("Volgende after the answer", lambda: screen.button_shown(main_window, MAIN_VOLGENDE, GREEN))
+        screen.wait_for("Volgende after the answer", lambda: screen.button_shown(main_window, MAIN_VOLGENDE))
         screen.click(*centre(main_window, MAIN_SLUITEN_ICON))
         status = screen.wait_until_exited(program, 15)
     if status != 0:

@@ -17,10 +17,9 @@ import subprocess
 import sys
 import time
 
-from desktop import (MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, YELLOW, Failure, Screen, at_zoom, centre, find_main_window,
-                     near, program_environment, run_test, started)
-from e2e_series import CHOICE_COLOURS, GREEN, MAIN_CHOICES, MAIN_PICTURE, MAIN_VOLGENDE, SERIES_END_TITLE, \
-    SERIES_LENGTH, make_application_folder, right_choice_of_line
+from desktop import (MAIN_CHOICES, MAIN_JUIST, MAIN_PICTURE, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, Failure, Screen,
+                     at_zoom, centre, find_main_window, near, program_environment, run_test, started)
+from e2e_series import CHOICE_COLOURS, SERIES_END_TITLE, SERIES_LENGTH, make_application_folder, right_choice_of_line
 
 PROGRESS_TITLE = "Vindrel \u2013 Voortgang"
 SERIES_PER_CHILD = 2
@@ -87,8 +86,8 @@ class Child:
         self.main = None
         self.expected = []  # (spelling point, right) per answer
 
-    def shown(self, control, colour):
-        return self.screen.button_shown(self.main, control, colour)
+    def shown(self, control):
+        return self.screen.button_shown(self.main, control)
 
     def exercise_on_screen(self):
         colour = self.screen.colour_at(centre(self.main, MAIN_PICTURE))
@@ -112,15 +111,15 @@ class Child:
             self.screen.run("xdotool", "key", "Return")
             for _ in range(SERIES_PER_CHILD):
                 self.play_series()
-            self.screen.wait_for("Starten after the series", lambda: self.shown(MAIN_STARTEN, YELLOW))
+            self.screen.wait_for("Starten after the series", lambda: self.shown(MAIN_STARTEN))
             self.screen.click(*centre(self.main, MAIN_SLUITEN_ICON))
             self.screen.wait_until_exited(program, 15)
 
     def play_series(self):
-        self.screen.wait_for("Starten", lambda: self.shown(MAIN_STARTEN, YELLOW))
+        self.screen.wait_for("Starten", lambda: self.shown(MAIN_STARTEN))
         self.screen.click(*centre(self.main, MAIN_STARTEN))
         for exercise in range(1, SERIES_LENGTH + 1):
-            self.screen.wait_for("exercise %d" % exercise, lambda: self.shown(MAIN_JUIST, YELLOW))
+            self.screen.wait_for("exercise %d" % exercise, lambda: self.shown(MAIN_JUIST))
             right, point = self.screen.wait_for("the picture of exercise %d" % exercise, self.exercise_on_screen)
             label = POINTS[point][0]
             good = self.answers_right(label)
@@ -129,7 +128,7 @@ class Child:
             self.screen.click(*centre(self.main, MAIN_CHOICES[choice - 1]))
             self.screen.click(*centre(self.main, MAIN_JUIST))
             if exercise < SERIES_LENGTH:
-                self.screen.wait_for("Volgende after exercise %d" % exercise, lambda: self.shown(MAIN_VOLGENDE, GREEN))
+                self.screen.wait_for("Volgende after exercise %d" % exercise, lambda: self.shown(MAIN_VOLGENDE))
                 self.screen.click(*centre(self.main, MAIN_VOLGENDE))
         self.screen.wait_for_window(SERIES_END_TITLE)
         # Escape answers "Nee": no best results.

@@ -17,18 +17,14 @@ import sys
 import time
 
 import desktop
-from desktop import (GREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, YELLOW, Failure,
-                     Screen, at_zoom, centre, find_main_window, near, program_environment, run_test, started)
+from desktop import (MAIN_CHOICES, MAIN_JUIST, MAIN_PICTURE, MAIN_SLUITEN_ICON, MAIN_STARTEN, MAIN_VOLGENDE, SCORES_SLUITEN,
+                     Failure, Screen, at_zoom, centre, find_main_window, near, program_environment, run_test, started)
 
 SERIES_END_TITLE = "EINDE VAN DE OEFENING."
 SCORES_TITLE = "   DE BESTE RESULTATEN BIJ  VINDREL"
 GOODBYE_TITLE = "  VINDREL"
 PLAYER_NAME = "Zo\u00eb"
 EDIAERESIS_KEYSYM = 0xEB
-
-# Controls as (left, top, width, height) in twips within their window.
-MAIN_PICTURE = (1800, 1680, 2055, 2055)
-SCORES_SLUITEN = (5040, 5400, 1455, 615)
 
 # The colour of an exercise picture tells its right letter group.
 CHOICE_COLOURS = {1: (255, 0, 0), 2: (0, 255, 0), 3: (0, 0, 255)}
@@ -92,8 +88,8 @@ class Player:
         self.screen = screen
         self.main = None
 
-    def shown(self, control, colour):
-        return self.screen.button_shown(self.main, control, colour)
+    def shown(self, control):
+        return self.screen.button_shown(self.main, control)
 
     def right_choice_on_screen(self):
         colour = self.screen.colour_at(centre(self.main, MAIN_PICTURE))
@@ -111,15 +107,15 @@ class Player:
         self.screen.run("xdotool", "key", "Return")
 
     def play_series(self):
-        self.screen.wait_for("Starten", lambda: self.shown(MAIN_STARTEN, YELLOW))
+        self.screen.wait_for("Starten", lambda: self.shown(MAIN_STARTEN))
         self.screen.click(*centre(self.main, MAIN_STARTEN))
         for exercise in range(1, SERIES_LENGTH + 1):
-            self.screen.wait_for("exercise %d" % exercise, lambda: self.shown(MAIN_JUIST, YELLOW))
+            self.screen.wait_for("exercise %d" % exercise, lambda: self.shown(MAIN_JUIST))
             right = self.screen.wait_for("the picture of exercise %d" % exercise, self.right_choice_on_screen)
             self.screen.click(*centre(self.main, MAIN_CHOICES[right - 1]))
             self.screen.click(*centre(self.main, MAIN_JUIST))
             if exercise < SERIES_LENGTH:
-                self.screen.wait_for("Volgende after exercise %d" % exercise, lambda: self.shown(MAIN_VOLGENDE, GREEN))
+                self.screen.wait_for("Volgende after exercise %d" % exercise, lambda: self.shown(MAIN_VOLGENDE))
                 self.screen.click(*centre(self.main, MAIN_VOLGENDE))
 
     def ask_for_scores(self):
@@ -137,7 +133,7 @@ class Player:
         self.screen.wait_for("the main window to return", self.main_window_visible)
 
     def leave(self):
-        self.screen.wait_for("Starten after the series", lambda: self.shown(MAIN_STARTEN, YELLOW))
+        self.screen.wait_for("Starten after the series", lambda: self.shown(MAIN_STARTEN))
         clicked = time.monotonic()
         self.screen.click(*centre(self.main, MAIN_SLUITEN_ICON))
         self.screen.wait_for_window(GOODBYE_TITLE)
