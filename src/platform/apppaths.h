@@ -18,6 +18,9 @@ void setApplicationFolder(const QString &folder);
 // installation lays them out ("Beeld/vindrel.gif").
 QString applicationFile(const QString &name);
 
+// The program's big picture, on the main window and the goodbye screen.
+inline const QString BigPictureFile = QStringLiteral("Beeld/vindrel.gif");
+
 // Appends path pieces written the Windows way ("\Beeld\maan.gif"), as an
 // exercise file names its pictures, to a base folder. Each backslash becomes
 // the platform's separator, and where the exact name is missing on a

@@ -47,14 +47,14 @@ Label::Label(const QString &name, const QString &text, const QRect &box, const Q
 void Label::setCaption(const QString &text)
 {
     setText(text);
-    if (m_sizing == AutoSize)
+    if (m_sizing == Sizing::AutoSize)
         resize(sizeHint());
 }
 
 void Label::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange && m_sizing == AutoSize)
+    if (event->type() == QEvent::FontChange && m_sizing == Sizing::AutoSize)
         resize(sizeHint());
 }
 
@@ -160,7 +160,7 @@ void Shape::paintEvent(QPaintEvent *)
     // The border lies inside the shape's box.
     const qreal inset = borderWidth / 2.0;
     const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    if (m_kind == Oval)
+    if (m_kind == Kind::Oval)
         painter.drawEllipse(area);
     else
         painter.drawRect(area);

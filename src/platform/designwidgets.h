@@ -42,13 +42,13 @@ class Label : public QLabel
 {
     Q_OBJECT
 public:
-    enum Sizing { FixedBox, AutoSize };
+    enum class Sizing { FixedBox, AutoSize };
 
     Label(const QString &name, const QString &text, const QRect &box, const QFont &font, const QColor &colour,
-          QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, Sizing sizing = FixedBox);
+          QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, Sizing sizing = Sizing::FixedBox);
 
     void setCaption(const QString &text);
-    bool sizesToText() const { return m_sizing == AutoSize; }
+    bool sizesToText() const { return m_sizing == Sizing::AutoSize; }
 
 Q_SIGNALS:
     void clicked();
@@ -94,7 +94,7 @@ class Shape : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:
-    enum Kind { Rectangle, Oval };
+    enum class Kind { Rectangle, Oval };
 
     Shape(const QString &name, Kind kind, const QRect &box, const QColor &fill, const QColor &border, int borderWidth,
           QWidget *parent);

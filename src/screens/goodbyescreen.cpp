@@ -34,13 +34,13 @@ GoodbyeScreen::GoodbyeScreen(platform::Clock &clock, const Player &player, QWidg
     new Label(QStringLiteral("Label2"), QStringLiteral("Bedankt,"), twipsRect(4080, 5520, 1815, 495), design::arial(20.25),
               DarkBlue, this);
     new Label(QStringLiteral("lblNaam"), player.name(), twipsRect(6000, 5520, 1590, 480), design::arial(20.25), Red, this,
-              Qt::AlignHCenter | Qt::AlignTop, Label::AutoSize);
+              Qt::AlignHCenter | Qt::AlignTop, Label::Sizing::AutoSize);
     auto *goodbye = new Label(QStringLiteral("Label1"), goodbyeText(), twipsRect(4080, 6120, 4815, 1455), design::arial(15.75),
                               DarkBlue, this);
     goodbye->setWordWrap(true);
 
     // A missing picture leaves the box empty; the screen thanks and ends all the same.
-    picture->setPixmap(platform::loadPicture(platform::applicationFile(QStringLiteral("Beeld/vindrel.gif"))));
+    picture->setPixmap(platform::loadPicture(platform::applicationFile(platform::BigPictureFile)));
     design::ZoomedLayout::fillWindow(this);
 
     m_timer = clock.createTimer(this);

@@ -71,7 +71,7 @@ void MainWindow::createControls()
 {
     m_bigPicture = new design::Picture(QStringLiteral("img01"), exerciselayout::BigPictureBox, this);
 
-    new design::Shape(QStringLiteral("shp1"), design::Shape::Rectangle, MenuBarBox, PaleYellow, Qt::black, 1, this);
+    new design::Shape(QStringLiteral("shp1"), design::Shape::Kind::Rectangle, MenuBarBox, PaleYellow, Qt::black, 1, this);
     design::Picture **iconSlots[] = {&m_infoIcon,   &m_musicIcon,    &m_musicChoiceIcon, &m_helpIcon,
                                      &m_scoresIcon, &m_settingsIcon, &m_leaveIcon};
     for (int i = 0; i < 7; ++i) {
@@ -89,7 +89,7 @@ void MainWindow::createControls()
     m_start = makeButton(Start, this);
     for (int i = 0; i < 3; ++i) {
         const QRect box = exerciselayout::ChoiceBoxes[i];
-        auto *oval = new design::Shape(QLatin1String(OvalNames[i]), design::Shape::Oval, box, OvalFills[i], DarkBlue, 5, this);
+        auto *oval = new design::Shape(QLatin1String(OvalNames[i]), design::Shape::Kind::Oval, box, OvalFills[i], DarkBlue, 5, this);
         m_choices[i] = new design::Label(QLatin1String(ChoiceNames[i]), QLatin1String(ChoicePlaceholders[i]), box,
                                          design::arial(exerciselayout::ChoiceDesignPoints), DarkRed, this, Qt::AlignCenter);
         m_choices[i]->setCursor(Qt::PointingHandCursor);
@@ -188,7 +188,7 @@ MainWindow::State MainWindow::state() const
 void MainWindow::loadWindow()
 {
     m_marquee.reset();
-    m_bigPicture->setPixmap(platform::loadPicture(platform::localPath(platform::applicationFolder(), BigPicturePath)));
+    m_bigPicture->setPixmap(platform::loadPicture(platform::applicationFile(platform::BigPictureFile)));
     m_controller->load();
 }
 

@@ -20,7 +20,6 @@ inline const QColor &FrameLineColour = White;
 
 inline constexpr int TitleIntervalMs = 600;
 inline const QString Caption = QStringLiteral("  VINDREL");
-inline const QString BigPicturePath = QStringLiteral("\\Beeld\\vindrel.gif");
 
 // The window's size and place before it is maximised, in twips.
 inline constexpr QRect WindowBox = twipsRect(240, 690, 20715, 13365);
@@ -61,7 +60,7 @@ struct LabelDesign
     qreal points;
     const QColor &colour;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    design::Label::Sizing sizing = design::Label::FixedBox;
+    design::Label::Sizing sizing = design::Label::Sizing::FixedBox;
 };
 
 struct ButtonDesign
@@ -82,7 +81,7 @@ struct PictureDesign
 constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment TopRight = Qt::AlignRight | Qt::AlignTop;
-constexpr design::Label::Sizing AutoSize = design::Label::AutoSize;
+constexpr design::Label::Sizing AutoSize = design::Label::Sizing::AutoSize;
 constexpr qreal ButtonPoints = 18;
 
 inline const LabelDesign Instruction{"lblOpdracht", "Welke letter(s) ontbreken er ?", twipsRect(360, 240, 5790, 360), 15.75, Navy,

@@ -55,11 +55,11 @@ SplashScreen::SplashScreen(const platform::Services &services, Player &player, Q
 
     using design::Label;
     new Label(QStringLiteral("Label1"), QStringLiteral("Vindrel"), twipsRect(3600, 240, 3600, 765), design::arial(32.25), Red,
-              frame, Qt::AlignCenter, Label::AutoSize);
+              frame, Qt::AlignCenter, Label::Sizing::AutoSize);
     auto *logo = new design::Picture(QStringLiteral("imgLogo"), twipsRect(120, 240, 3255, 2175), frame);
     logo->setSvg(QStringLiteral(":/pictures/logo.svg"));
     new Label(QStringLiteral("lblVersion"), QStringLiteral("Versie " VINDREL_VERSION), twipsRect(4680, 2160, 1125, 285), design::arial(12),
-              Blue, frame, Qt::AlignCenter, Label::AutoSize);
+              Blue, frame, Qt::AlignCenter, Label::Sizing::AutoSize);
     new Label(QStringLiteral("lblIntro2"), QStringLiteral(" "), twipsRect(1680, 3000, 4455, 255), design::arial(9.75), Blue,
               frame);
     auto *intro3 = new Label(QStringLiteral("lblIntro3"),

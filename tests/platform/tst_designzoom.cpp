@@ -67,7 +67,7 @@ private Q_SLOTS:
                                         design::arial(10), Qt::black, &window);
         auto *growing = new design::Label(QStringLiteral("growing"), QStringLiteral("JUISTE antwoorden"), QRect(50, 20, 0, 0),
                                           design::arial(10), Qt::black, &window, Qt::AlignLeft | Qt::AlignTop,
-                                          design::Label::AutoSize);
+                                          design::Label::Sizing::AutoSize);
         auto *frame = new design::Frame(QStringLiteral("frame"), QStringLiteral("kader"), QRect(20, 40, 100, 50),
                                         design::arial(9, false), Qt::yellow, Qt::blue, &window);
         auto *inside = new QWidget(frame);
