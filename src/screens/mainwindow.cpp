@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/designwidgets.h"
 #include "platform/dialogs.h"
+#include "platform/inputdropped.h"
 #include "platform/logging.h"
 #include "platform/picture.h"
 #include "scores/bestresultsscreen.h"
@@ -22,21 +23,7 @@
 
 using platform::twips;
 
-namespace {
-
 using namespace mainwindowdesign;
-
-// Drops every key, mouse and touch event of the program for as long as it lives.
-class InputDropped : public QObject
-{
-public:
-    InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override { return event->isInputEvent(); }
-};
-
-} // namespace
 
 MainWindow::MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -138,13 +125,10 @@ void MainWindow::connectControls()
     connect(m_helpIcon, &design::Picture::clicked, this, &MainWindow::openHelp);
     connect(m_settingsIcon, &design::Picture::clicked, m_settings, &SettingsPanel::show);
     connect(m_leaveIcon, &design::Picture::clicked, this, &MainWindow::leaveProgram);
-    connect(m_musicIcon, &design::Picture::clicked, this, [this] {
-        if (m_music)
-            m_music->toggleMusic();
-    });
     connect(m_musicChoiceIcon, &design::Picture::clicked, this, &MainWindow::openMusicPanel);
     connect(m_musicPanel, &MusicPanel::closed, this, [this] { m_musicChoiceIcon->setEnabled(true); });
     if (m_music) {
+        connect(m_musicIcon, &design::Picture::clicked, m_music, &MusicPlayer::toggleMusic);
         connect(m_musicPanel, &MusicPanel::tuneChosen, m_music, &MusicPlayer::setTuneNumber);
         connect(m_musicPanel, &MusicPanel::closed, m_music, &MusicPlayer::playChosenTune);
     }
@@ -173,6 +157,13 @@ void MainWindow::connectController()
     connect(m_controller, &SeriesController::seriesEnded, this, &MainWindow::askAboutTheBestResults);
     connect(m_controller, &SeriesController::bestResultsWanted, this, &MainWindow::openScores);
     connect(m_controller, &SeriesController::problem, this, &MainWindow::showProblem);
+}
+
+MainWindow::~MainWindow()
+{
+    // The help windows are children of this one: they go first, while the
+    // list they leave on their way out still exists.
+    qDeleteAll(helpWindows());
 }
 
 MainWindow::State MainWindow::state() const
@@ -236,7 +227,7 @@ void MainWindow::showAnswerFeedback()
     // second Enter would press "Volgende" before the child saw the answer).
     // It is delivered now, and dropped. Event timestamps cannot serve: the
     // window system stamps them on its own clock.
-    const InputDropped dropped;
+    const platform::InputDropped dropped;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
 }
 
@@ -383,8 +374,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // There is no close box; when the window system closes the window anyway,
     // the player leaves the way AFSLUITEN leaves.
     event->accept();
-    if (!m_leaving)
-        leaveProgram();
+    leaveProgram();
 }
 
 void MainWindow::paintEvent(QPaintEvent *event)

@@ -33,6 +33,7 @@ class MainWindow : public QWidget
     Q_OBJECT
 public:
     MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // What the window shows.
     enum class State { Waiting, Choosing, Answered };
