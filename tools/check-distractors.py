@@ -30,6 +30,7 @@ WORD_LISTS = {
 module_source = importlib.util.spec_from_file_location("make_exercises", HERE / "make-exercises.py")
 make_exercises = importlib.util.module_from_spec(module_source)
 module_source.loader.exec_module(make_exercises)
+pictures = make_exercises.pictures
 
 
 def read_word_list(path):
@@ -40,7 +41,7 @@ def read_word_list(path):
 
 def findings(exercise, word_lists):
     """(word, where found) for each wrong group that makes a known word."""
-    icon_words = {word for source in exercise.picture.split(make_exercises.PICTURE_JOIN)
+    icon_words = {word for source in pictures.picture_sources(exercise.picture)
                   for word in source.partition(":")[2].lower().split("-")}
     for group in exercise.wrong:
         made = exercise.filled(group).lower()
