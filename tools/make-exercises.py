@@ -166,7 +166,7 @@ def main():
     beeld.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as scratch:
         for ex in exercises:
-            pictures.render_picture(pictures.icon_svg(sets, ex.picture), beeld / f"{ex.word}.gif", Path(scratch))
+            pictures.render_picture(pictures.icon_svg(sets, ex.picture), pictures.picture_file(ex.word, beeld), Path(scratch))
     print(f"wrote {', '.join(OUTPUT_FILES.values())} and {len(exercises)} pictures")
 
 

@@ -15,6 +15,7 @@ the drawings made for Vindrel where no icon shows the word clearly:
 tools/art/pictures/<icon>.svg. NOTICE credits each set.
 """
 
+import importlib.util
 import json
 import re
 import subprocess
@@ -31,8 +32,9 @@ ICON_SETS = {
 }
 OWN_SET = "own"
 
-REPO = Path(__file__).resolve().parent.parent
-OWN_DRAWINGS = REPO / "tools" / "art" / "pictures"
+TOOLS = Path(__file__).resolve().parent
+REPO = TOOLS.parent
+OWN_DRAWINGS = TOOLS / "art" / "pictures"
 PICTURE_FOLDER = REPO / "data" / "Beeld"
 OWN_DRAWING = re.compile(r'\s*(?:<!--.*?-->\s*)*<svg[^>]*\sviewBox="([-\d.]+) ([-\d.]+) ([\d.]+) ([\d.]+)"[^>]*>(.*)</svg>\s*',
                          re.S)
@@ -40,6 +42,15 @@ OWN_DRAWING = re.compile(r'\s*(?:<!--.*?-->\s*)*<svg[^>]*\sviewBox="([-\d.]+) ([
 
 def fail(tool, message):
     sys.exit(f"{tool}: {message}")
+
+
+def load_tool(file_name):
+    """Another tool of this folder as a module, for its tables and checks
+    (its name has a hyphen, so it cannot be imported by name)."""
+    source = importlib.util.spec_from_file_location(Path(file_name).stem.replace("-", "_"), TOOLS / file_name)
+    module = importlib.util.module_from_spec(source)
+    source.loader.exec_module(module)
+    return module
 
 
 def own_drawings():
@@ -94,6 +105,11 @@ def icon_svg(sets, picture):
                     for i, source in enumerate(sources))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {PICTURE_SIZE} {PICTURE_SIZE}" '
             f'width="{PICTURE_SIZE}" height="{PICTURE_SIZE}">{parts}</svg>')
+
+
+def picture_file(word, folder=PICTURE_FOLDER):
+    """Where the program finds a word's picture: its exercise lines name it \\Beeld\\<word>.gif."""
+    return folder / f"{word}.gif"
 
 
 def render_picture(svg, target, scratch):
