@@ -27,6 +27,8 @@ GROEPEN = ("3", "4", "5", "6")
 LEAST_WORDS = 12
 TABLE = pictures.TOOLS / "lists.tsv"
 FIELDS = 5
+# The main window's and best results' pictures (tools/art/make-pictures.sh).
+PROGRAM_PICTURES = ("vindrel.gif", "scores.gif")
 
 
 @dataclass
@@ -96,8 +98,9 @@ def main():
 
     make_exercises = pictures.load_tool("make-exercises.py")
     words = read_table(args.table)
+    exercises = make_exercises.read_table(make_exercises.TABLE)
     sets = pictures.load_icon_sets(args.icons)
-    lists = check(words, make_exercises.read_table(make_exercises.TABLE), sets)
+    lists = check(words, exercises, sets)
 
     rendered = {}
     with tempfile.TemporaryDirectory() as scratch:
@@ -107,6 +110,12 @@ def main():
                                         Path(scratch))
                 rendered[entry.word] = entry.picture
     print(f"checked {len(lists)} lists and wrote {len(rendered)} pictures")
+    # A word taken out of both tables leaves its picture behind.
+    named = {pictures.picture_file(word) for word in rendered} | {pictures.picture_file(ex.word) for ex in exercises}
+    left = sorted(path.name for path in pictures.PICTURE_FOLDER.glob("*.gif")
+                  if path not in named and path.name not in PROGRAM_PICTURES)
+    if left:
+        print(f"no table names these pictures; remove them: {', '.join(left)}")
 
 
 if __name__ == "__main__":
