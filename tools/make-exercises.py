@@ -65,12 +65,7 @@ def fail(message):
 
 def read_table(path):
     exercises = []
-    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        fields = raw.split("\t")
-        if len(fields) != 10:
-            fail(f"{path.name}:{number}: expected 10 tab-separated fields, found {len(fields)}")
+    for number, fields in pictures.table_rows(path, 10, "make-exercises"):
         level, word, gapped, right, wrong1, wrong2, point, picture, use, accepted = fields
         accepted = () if accepted == "-" else tuple(w.strip() for w in accepted.split(","))
         exercises.append(Exercise(level, word, gapped, right, (wrong1, wrong2), point, picture, use, accepted,

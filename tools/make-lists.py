@@ -46,15 +46,7 @@ def fail(message):
 
 
 def read_table(path):
-    words = []
-    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        fields = raw.split("\t")
-        if len(fields) != FIELDS:
-            fail(f"{path.name}:{number}: expected {FIELDS} tab-separated fields, found {len(fields)}")
-        words.append(ListWord(*fields, number))
-    return words
+    return [ListWord(*fields, number) for number, fields in pictures.table_rows(path, FIELDS, "make-lists")]
 
 
 def check(words, exercises, sets):

@@ -1,6 +1,7 @@
-"""The exercise pictures: icons from the emoji sets, and our own drawings,
-rendered as the program shows them. Used by make-exercises.py, make-lists.py
-and contact-sheets.py; the program itself never needs it.
+"""What the content tools share: their tables, and the exercise pictures
+(icons from the emoji sets and our own drawings) rendered as the program shows
+them. Used by make-exercises.py, make-lists.py, check-distractors.py and
+contact-sheets.py; the program itself never needs it.
 
 A picture is named "set:icon" (fluent:crescent-moon); two or more joined by
 "+" stand side by side in one picture. The sets come from npm packages,
@@ -42,6 +43,18 @@ OWN_DRAWING = re.compile(r'\s*(?:<!--.*?-->\s*)*<svg[^>]*\sviewBox="([-\d.]+) ([
 
 def fail(tool, message):
     sys.exit(f"{tool}: {message}")
+
+
+def table_rows(path, field_count, tool):
+    """(line number, fields) of each line of a tab-separated table that is
+    neither empty nor a comment."""
+    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+        if not raw.strip() or raw.startswith("#"):
+            continue
+        fields = raw.split("\t")
+        if len(fields) != field_count:
+            fail(tool, f"{path.name}:{number}: expected {field_count} tab-separated fields, found {len(fields)}")
+        yield number, fields
 
 
 def load_tool(file_name):
