@@ -54,7 +54,7 @@ QList<SpellingPointInfo> makeCatalogue()
         point(P::StartZOrS, "z/s vooraan", {"z/s", "z/s aan het begin"}, 5),
         point(P::COrK, "c/k", {"c als k", "c klinkt als k"}, 6),
         point(P::COrS, "c/s", {"c als s", "c klinkt als s"}, 6),
-        point(P::ChOrSj, "ch/sj", {"ch als sj", "ch/sj/sch"}, 6),
+        point(P::ChOrSj, "ch/sj (onthoudwoord)", {"ch/sj", "ch als sj", "ch/sj/sch"}, 6),
     };
 }
 

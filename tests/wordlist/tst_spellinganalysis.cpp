@@ -119,9 +119,9 @@ private Q_SLOTS:
         row("ringetje", "verkleinwoord", "ring..");
         row("citroen", "c/s", "..itroen");
         row("clown", "c/k", "..lown");
-        row("douche", "ch/sj", "dou..e");
-        row("parachute", "ch/sj", "para..ute");
-        row("sjaal", "ch/sj", "..aal");
+        row("douche", "ch/sj (onthoudwoord)", "dou..e");
+        row("parachute", "ch/sj (onthoudwoord)", "para..ute");
+        row("sjaal", "ch/sj (onthoudwoord)", "..aal");
         row("bosuil", "ui", "bos..l");
         row("zee-egel", "open lettergreep", "zee-..el");
         row("Vogel", "open lettergreep", "V..el");
