@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "scorefixtures.h"
 #include "scores/answerlog.h"
 
@@ -185,24 +186,28 @@ void TestAnswerLog::killedWriterNeverLeavesATornLine()
 {
     const AnswerLog log(logPath());
     constexpr int Kills = 15;
+    // Far more than a writer writes before the kill reaches it, however busy
+    // the machine: the kill lands in its stream of answers, never after it.
+    constexpr int Count = 100000;
     for (int round = 1; round <= Kills; ++round) {
         const QString name = QStringLiteral("K%1").arg(round);
+        const int told = QRandomGenerator::global()->bounded(1, 200);
         QProcess writer;
-        writer.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), name, QStringLiteral("0")});
-        QVERIFY(writer.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!wordsOf(log.read(), name).isEmpty(), 10000);
-        QTest::qSleep(QRandomGenerator::global()->bounded(1, 50));
-        QCOMPARE(writer.state(), QProcess::Running);
+        testsupport::endWithTheTest(writer);
+        writer.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), name, QString::number(Count), QString::number(told)});
+        QVERIFY2(writer.waitForReadyRead(30000), writer.readAllStandardError().constData());
         writer.kill();
         QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 
         // Every writer's answers stand one after the other, none missing:
-        // at most its last, unfinished one is gone.
+        // at least those it told of, and at most its last, unfinished one is gone.
         const QList<AnswerRecord> answers = log.read();
         for (int earlier = 1; earlier <= round; ++earlier) {
             const QStringList words = wordsOf(answers, QStringLiteral("K%1").arg(earlier));
             QCOMPARE(words, numbersUpTo(words.size()));
         }
+        QVERIFY2(wordsOf(answers, name).size() >= told, qPrintable(QStringLiteral("round %1").arg(round)));
     }
 
     // The next answer mends whatever the last writer left; then every line is whole.
@@ -217,6 +222,8 @@ void TestAnswerLog::twoWritersLoseNoAnswer()
     constexpr int Count = 300;
     QProcess first;
     QProcess second;
+    testsupport::endWithTheTest(first);
+    testsupport::endWithTheTest(second);
     first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     first.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Eerste"), QString::number(Count)});
@@ -261,6 +268,7 @@ void TestAnswerLog::removingWhileAnotherCopyWritesLosesNothing()
         QVERIFY(log.append(answer(QStringLiteral("Weg"), QString::number(i))));
 
     QProcess writer;
+    testsupport::endWithTheTest(writer);
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     writer.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Blijft"), QString::number(Count)});
     QVERIFY(writer.waitForStarted());
