@@ -92,6 +92,10 @@ void TestAnswerLog::writesOneLinePerAnswer_data()
         << AnswerRecord{day, QTime(8, 1, 2), QStringLiteral("Zoë"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QString(), Outcome::TimeUp, 10}
         << QByteArray("2026-12-14T08:01:02,Zo\xc3\xab,gemakkelijk,kaas,aa/a,,tijd om,10.0\n") << QStringLiteral("Zoë");
+    QTest::newRow("comma")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, Bo"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,\"Anna, Bo\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("Anna, Bo");
     QTest::newRow("comma and quote")
         << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, \"Annie\""), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QStringLiteral("aa"), Outcome::Right, 2}
