@@ -20,8 +20,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +46,20 @@ T *control(const QWidget &window, const char *name)
 QString caption(const QWidget &window, const char *name)
 {
     return control<QLabel>(window, name)->text();
+}
+
+// The sum of the differences of two pictures of one size, channel by channel.
+qint64 difference(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) + qAbs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum;
 }
 
 void click(QWidget *widget)
@@ -826,6 +842,42 @@ private Q_SLOTS:
         sound.window = nullptr;
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(window->state(), MainWindow::State::Choosing);
+    }
+
+    // The face beside the answer tells the child at a glance how it went.
+    void theFaceShowsHowTheAnswerWent_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("otherFace");
+        QTest::newRow("right: happy") << true << ":/pictures/goed.svg" << ":/pictures/fout.svg";
+        QTest::newRow("wrong: sad") << false << ":/pictures/fout.svg" << ":/pictures/goed.svg";
+    }
+
+    void theFaceShowsHowTheAnswerWent()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, face);
+        QFETCH(QString, otherFace);
+        start();
+        if (right)
+            chooseRight();
+        else
+            chooseWrong();
+        confirm();
+        QWidget *shownFace = control(*window, "imgControle");
+        QVERIFY(shownFace->isVisible());
+        const QImage shown = shownFace->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto drawn = [&shown](const QString &picture) {
+            QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            QSvgRenderer(picture).render(&painter, QRectF(image.rect()));
+            return image;
+        };
+        const qint64 fromFace = difference(shown, drawn(face));
+        const qint64 fromOther = difference(shown, drawn(otherFace));
+        QVERIFY2(fromFace < fromOther, qPrintable(QStringLiteral("%1 from %2, %3 from %4").arg(fromFace).arg(face).arg(fromOther).arg(otherFace)));
     }
 
     // The countdown may end the series while the best results are open; "Ja"
