@@ -23,15 +23,14 @@ export VINDREL_TEST_RUN="$$-$(date +%s%N)"
 
 # The processes still running that this run started (other than this
 # script): those carrying its mark, and any whose executable lies in the tree.
+# The few programs that look carry no mark themselves.
 leftovers() {
-    local dir pid exe
-    for dir in /proc/[0-9]*; do
-        pid=${dir#/proc/}
+    local mark=$VINDREL_TEST_RUN pid
+    for pid in $(unset VINDREL_TEST_RUN
+                 { grep -lzx "VINDREL_TEST_RUN=$mark" /proc/[0-9]*/environ
+                   find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$root/*"; } 2>/dev/null | cut -d/ -f3 | sort -un); do
         [ "$pid" != $$ ] || continue
-        exe=$(readlink "$dir/exe" 2>/dev/null) || continue
-        if [[ $exe == "$root"/* ]] || grep -qzx "VINDREL_TEST_RUN=$VINDREL_TEST_RUN" "$dir/environ" 2>/dev/null; then
-            printf '%7d  %s\n' "$pid" "$(tr '\0' ' ' <"$dir/cmdline" 2>/dev/null | cut -c1-150)"
-        fi
+        printf '%7d  %s\n' "$pid" "$({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null | cut -c1-150)"
     done
 }
 
@@ -42,8 +41,8 @@ finish() {
     # (each dies with its parent); that takes a moment, so wait a little.
     [ -z "$running" ] || kill -TERM "$running" 2>/dev/null || true
     left=$(leftovers)
-    for ((tries = 0; tries < 50 && ${#left} > 0; ++tries)); do
-        sleep 0.1
+    for ((tries = 0; tries < 25 && ${#left} > 0; ++tries)); do
+        sleep 0.2
         left=$(leftovers)
     done
     if [ -n "$left" ]; then
