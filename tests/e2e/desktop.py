@@ -151,6 +151,10 @@ def _load_x11():
     x11.XFree.argtypes = [p]
     x11.XSync.argtypes = [p, i]
     x11.XSetErrorHandler.restype = p
+    x11.XDisplayKeycodes.argtypes = [p, ctypes.POINTER(i), ctypes.POINTER(i)]
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ul)
+    x11.XGetKeyboardMapping.argtypes = [p, ctypes.c_ubyte, i, ctypes.POINTER(i)]
+    x11.XChangeKeyboardMapping.argtypes = [p, i, i, ctypes.POINTER(ul), i]
     xtst.XTestFakeMotionEvent.argtypes = [p, i, i, i, ul]
     xtst.XTestFakeButtonEvent.argtypes = [p, ctypes.c_uint, i, ul]
     return x11, xtst
@@ -304,37 +308,21 @@ class Display:
         xdotool types a character that has no key by mapping one for a moment,
         and a program may read the key press before it has seen the new map.
         A key of its own, there before the program starts, leaves no race.
-        (The server runs with -noreset, so the map outlives this connection.)"""
-        x11 = ctypes.CDLL("libX11.so.6")
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
-        x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
-        x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_ulong),
-                                               ctypes.c_int]
-        x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
-        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        x11.XFree.argtypes = [ctypes.c_void_p]
-        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-        connection = x11.XOpenDisplay(self.name.encode())
-        if not connection:
-            raise Failure("cannot open display " + self.name)
-        try:
-            first, last = ctypes.c_int(), ctypes.c_int()
-            x11.XDisplayKeycodes(connection, ctypes.byref(first), ctypes.byref(last))
-            per_key = ctypes.c_int()
-            count = last.value - first.value + 1
-            mapping = x11.XGetKeyboardMapping(connection, first.value, count, ctypes.byref(per_key))
-            spare = next((first.value + key for key in range(count - 1, -1, -1)
-                          if not any(mapping[key * per_key.value + level] for level in range(per_key.value))), None)
-            x11.XFree(mapping)
-            if spare is None:
-                raise Failure("no spare key on the keyboard map")
-            x11.XChangeKeyboardMapping(connection, spare, 1, (ctypes.c_ulong * 1)(keysym), 1)
-            x11.XSync(connection, 0)
-        finally:
-            x11.XCloseDisplay(connection)
+        (The server runs with -noreset, so the map outlives the connections.)"""
+        x = connection(self.name)
+        x11, display = x.x11, x.connection
+        first, last = ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(display, ctypes.byref(first), ctypes.byref(last))
+        per_key = ctypes.c_int()
+        count = last.value - first.value + 1
+        mapping = x11.XGetKeyboardMapping(display, first.value, count, ctypes.byref(per_key))
+        spare = next((first.value + key for key in range(count - 1, -1, -1)
+                      if not any(mapping[key * per_key.value + level] for level in range(per_key.value))), None)
+        x11.XFree(mapping)
+        if spare is None:
+            raise Failure("no spare key on the keyboard map")
+        x11.XChangeKeyboardMapping(display, spare, 1, (ctypes.c_ulong * 1)(keysym), 1)
+        x11.XSync(display, 0)
 
     def start_window_manager(self, work):
         """Openbox, which maximises the windows that ask for it, as a desktop does."""
