@@ -199,7 +199,7 @@ void TestAnswerLog::killedWriterNeverLeavesATornLine()
         QProcess writer;
         testsupport::endWithTheTest(writer);
         writer.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), name, QString::number(Count), QString::number(told)});
-        QVERIFY2(writer.waitForReadyRead(30000), writer.readAllStandardError().constData());
+        QVERIFY2(writer.waitForReadyRead(testsupport::HelperWaitMilliseconds), writer.readAllStandardError().constData());
         writer.kill();
         QVERIFY(writer.waitForFinished());
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
@@ -232,8 +232,8 @@ void TestAnswerLog::twoWritersLoseNoAnswer()
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     first.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Eerste"), QString::number(Count)});
     second.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Tweede"), QString::number(Count)});
-    QVERIFY(first.waitForFinished(30000));
-    QVERIFY(second.waitForFinished(30000));
+    QVERIFY(first.waitForFinished(testsupport::HelperWaitMilliseconds));
+    QVERIFY(second.waitForFinished(testsupport::HelperWaitMilliseconds));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);

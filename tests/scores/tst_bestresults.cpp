@@ -344,7 +344,7 @@ void TestBestResults::killedWriterNeverLeavesATornFile()
         testsupport::endWithTheTest(writer);
         writer.start(QStringLiteral(SCOREWRITER_PATH), {scoreFile(), QStringLiteral("K"), QString::number(first), QStringLiteral("1"),
                                                         QString::number(Count), QString::number(told)});
-        QVERIFY2(writer.waitForReadyRead(30000), writer.readAllStandardError().constData());
+        QVERIFY2(writer.waitForReadyRead(testsupport::HelperWaitMilliseconds), writer.readAllStandardError().constData());
         writer.kill();
         QVERIFY(writer.waitForFinished());
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
@@ -380,8 +380,8 @@ void TestBestResults::twoWritersLoseNoResult()
     even.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     odd.start(QStringLiteral(SCOREWRITER_PATH), {scoreFile(), QStringLiteral("Odd"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("200")});
     even.start(QStringLiteral(SCOREWRITER_PATH), {scoreFile(), QStringLiteral("Even"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("200")});
-    QVERIFY(odd.waitForFinished(30000));
-    QVERIFY(even.waitForFinished(30000));
+    QVERIFY(odd.waitForFinished(testsupport::HelperWaitMilliseconds));
+    QVERIFY(even.waitForFinished(testsupport::HelperWaitMilliseconds));
     QCOMPARE(odd.exitStatus(), QProcess::NormalExit);
     QCOMPARE(even.exitStatus(), QProcess::NormalExit);
     QCOMPARE(odd.exitCode(), 0);

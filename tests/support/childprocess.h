@@ -8,6 +8,10 @@
 
 namespace testsupport {
 
+// How long a test waits for a helper process to get somewhere before it
+// counts as hung: on a busy machine a helper's second of work takes many.
+inline constexpr int HelperWaitMilliseconds = 120000;
+
 // Makes the process that process.start() begins die with this test, also
 // when the test itself is killed (by a watchdog, by ctest's time-out): a
 // helper that wrote on after its test had gone once filled the disk. The
