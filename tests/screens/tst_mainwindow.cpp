@@ -20,11 +20,15 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -44,6 +48,20 @@ T *control(const QWidget &window, const char *name)
 QString caption(const QWidget &window, const char *name)
 {
     return control<QLabel>(window, name)->text();
+}
+
+// The sum of the differences of two pictures of one size, channel by channel.
+qint64 difference(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) + qAbs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum;
 }
 
 void click(QWidget *widget)
@@ -91,6 +109,24 @@ private:
         window = new MainWindow(services, child, music.get());
         window->resize(design::DesignZoom::MaximisedArea);
         window->show();
+    }
+
+    // What a click on a menu icon opens or changes, as the child sees it:
+    // the windows shown, the settings and music panels, the music.
+    QStringList whatIsOpen() const
+    {
+        QStringList open;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                open << QString::fromLatin1(widget->metaObject()->className());
+        }
+        open.sort();
+        for (const char *panel : {"fraInstellen", "fraMuziek"}) {
+            if (window && control(*window, panel)->isVisible())
+                open << QString::fromLatin1(panel);
+        }
+        open << QStringLiteral("music %1").arg(int(fixture->audio.player.state));
+        return open;
     }
 
     void openSettings() { click(control(*window, "imgInstellen")); }
@@ -826,6 +862,92 @@ private Q_SLOTS:
         sound.window = nullptr;
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(window->state(), MainWindow::State::Choosing);
+    }
+
+    // A click on a menu icon during the answer's sound would open its window
+    // over the answer the moment the sound ends: it is dropped as well.
+    void clicksDuringTheSoundAreDropped_data()
+    {
+        QTest::addColumn<QString>("icon");
+        for (const char *icon : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgScores", "imgInstellen", "imgSluiten"})
+            QTest::newRow(icon) << QString::fromLatin1(icon);
+    }
+
+    void clicksDuringTheSoundAreDropped()
+    {
+        QFETCH(QString, icon);
+        // A click as the window system queues it while the program cannot listen.
+        const auto postClick = [](QWidget *target) {
+            const QPointF centre = QRectF(target->rect()).center();
+            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre),
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre),
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        };
+        struct ClickDuringSound : platform::SoundOutput
+        {
+            std::function<void()> click;
+            void playWave(const QByteArray &) override
+            {
+                if (click)
+                    click();
+            }
+        } sound;
+        platform::Services services = fixture->services.services;
+        services.sound = &sound;
+        remakeWindow(services);
+        QWidget *target = control(*window, qPrintable(icon));
+        sound.click = [&] { postClick(target); };
+        const QStringList before = whatIsOpen();
+        start();
+        chooseRight();
+        confirm();
+        QCoreApplication::processEvents();
+        QCOMPARE(window->state(), MainWindow::State::Answered);
+        QVERIFY(target->isVisible());
+        QCOMPARE(whatIsOpen(), before);
+
+        // The same click after the sound opens what it always does.
+        sound.click = nullptr;
+        postClick(target);
+        QCoreApplication::processEvents();
+        QVERIFY2(whatIsOpen() != before, qPrintable(whatIsOpen().join(QLatin1Char(' '))));
+    }
+
+    // The face beside the answer tells the child at a glance how it went.
+    void theFaceShowsHowTheAnswerWent_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("otherFace");
+        QTest::newRow("right: happy") << true << ":/pictures/goed.svg" << ":/pictures/fout.svg";
+        QTest::newRow("wrong: sad") << false << ":/pictures/fout.svg" << ":/pictures/goed.svg";
+    }
+
+    void theFaceShowsHowTheAnswerWent()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, face);
+        QFETCH(QString, otherFace);
+        start();
+        if (right)
+            chooseRight();
+        else
+            chooseWrong();
+        confirm();
+        QWidget *shownFace = control(*window, "imgControle");
+        QVERIFY(shownFace->isVisible());
+        const QImage shown = shownFace->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto drawn = [&shown](const QString &picture) {
+            QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            QSvgRenderer(picture).render(&painter, QRectF(image.rect()));
+            return image;
+        };
+        const qint64 fromFace = difference(shown, drawn(face));
+        const qint64 fromOther = difference(shown, drawn(otherFace));
+        QVERIFY2(fromFace < fromOther, qPrintable(QStringLiteral("%1 from %2, %3 from %4").arg(fromFace).arg(face).arg(fromOther).arg(otherFace)));
     }
 
     // The countdown may end the series while the best results are open; "Ja"
