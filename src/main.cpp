@@ -1,4 +1,4 @@
-#include "screens/startup.h"
+#include "app/startup.h"
 
 int main(int argc, char *argv[])
 {

@@ -2,12 +2,12 @@
 // the scroll area and painted, for a short and for the longest help text, at
 // the original size and at zoom 2, as on a large screen.
 
-#include "help/helpwindow.h"
+#include "help/ui/helpwindow.h"
 
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
-#include "platform/designzoom.h"
+#include "design/designzoom.h"
 
 #include <QApplication>
 #include <QDir>

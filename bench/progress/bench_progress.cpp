@@ -3,9 +3,9 @@
 // the grown-ups' progress window on such a log, until it is on screen.
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "progress/progressscreen.h"
-#include "scores/answerrecorder.h"
+#include "platform/ui/dialogs.h"
+#include "progress/ui/progressscreen.h"
+#include "progress/answerrecorder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/soundoutput.h"
-#include "scores/player.h"
+#include "exercise/player.h"
 
 namespace {
 

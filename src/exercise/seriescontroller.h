@@ -3,7 +3,7 @@
 #include "exercise/exercisefile.h"
 #include "exercise/series.h"
 #include "platform/services.h"
-#include "scores/answerrecorder.h"
+#include "progress/answerrecorder.h"
 #include "scores/bestresults.h"
 
 #include <QByteArray>

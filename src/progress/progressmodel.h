@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/answerlog.h"
+#include "progress/answerlog.h"
 
 #include <QList>
 #include <QStringList>

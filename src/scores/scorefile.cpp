@@ -1,7 +1,7 @@
 #include "scores/scorefile.h"
 
 #include "platform/codepage.h"
-#include "scores/player.h"
+#include "exercise/player.h"
 
 namespace {
 

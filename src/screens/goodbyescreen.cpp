@@ -4,8 +4,8 @@
 #include "platform/clock.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "platform/designwidgets.h"
-#include "scores/player.h"
+#include "design/designwidgets.h"
+#include "exercise/player.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/linkopener.h"
 #include "platform/twips.h"
-#include "platform/designwidgets.h"
+#include "design/designwidgets.h"
 #include "screens/makercontact.h"
 
 #include <QFile>

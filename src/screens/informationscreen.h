@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/designwidgets.h"
+#include "design/designwidgets.h"
 
 namespace platform {
 class LinkOpener;

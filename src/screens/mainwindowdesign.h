@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercise/exerciselayout.h"
-#include "platform/designwidgets.h"
+#include "design/designwidgets.h"
 #include "platform/twips.h"
 
 #include <QColor>

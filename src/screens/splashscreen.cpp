@@ -2,12 +2,12 @@
 
 #include "audio/musicplayer.h"
 #include "platform/clock.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/mediaplayer.h"
 #include "platform/twips.h"
-#include "platform/designwidgets.h"
+#include "design/designwidgets.h"
 #include "platform/version.h"
-#include "scores/player.h"
+#include "exercise/player.h"
 #include "screens/mainwindow.h"
 
 #include <QApplication>

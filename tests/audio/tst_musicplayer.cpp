@@ -1,5 +1,5 @@
 #include "audio/musicplayer.h"
-#include "audio/musicpanel.h"
+#include "audio/ui/musicpanel.h"
 #include "audio/tunetable.h"
 #include "fakeaudio.h"
 #include "platform/apppaths.h"

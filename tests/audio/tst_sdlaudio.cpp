@@ -3,9 +3,9 @@
 #include "audio/tunetable.h"
 #include "diskoutput.h"
 #include "platform/apppaths.h"
-#include "platform/sdlaudiodevice.h"
-#include "platform/sdlmediaplayer.h"
-#include "platform/sdlsoundoutput.h"
+#include "platform/ui/sdlaudiodevice.h"
+#include "platform/ui/sdlmediaplayer.h"
+#include "platform/ui/sdlsoundoutput.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // variables. The build runs it after every change to the window's design, so
 // the tools never keep a copy of their own.
 
-#include "scores/bestresultsscreen.h"
+#include "scores/ui/bestresultsscreen.h"
 #include "screens/mainwindowdesign.h"
 
 #include <QByteArray>

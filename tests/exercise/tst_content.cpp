@@ -3,10 +3,10 @@
 
 #include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
-#include "exercise/spellingcues.h"
+#include "wordlist/spellingcues.h"
 #include "platform/apppaths.h"
 #include "platform/codepage.h"
-#include "platform/designfont.h"
+#include "design/designfont.h"
 #include "platform/picture.h"
 #include "platform/textfilereader.h"
 

@@ -3,7 +3,7 @@
 #include "exercise/seriescontroller.h"
 #include "platform/clock.h"
 #include "scores/bestresultsfile.h"
-#include "scores/player.h"
+#include "exercise/player.h"
 #include "scores/scorefile.h"
 
 #include <QTest>

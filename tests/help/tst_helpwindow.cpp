@@ -1,10 +1,10 @@
-#include "help/helpwindow.h"
+#include "help/ui/helpwindow.h"
 #include "help/helpscroller.h"
 
 #include "fakeservices.h"
 #include "platform/apppaths.h"
 #include "platform/codepage.h"
-#include "platform/designzoom.h"
+#include "design/designzoom.h"
 
 #include <QDir>
 #include <QFile>

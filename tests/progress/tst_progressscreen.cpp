@@ -1,6 +1,6 @@
 #include "fakeservices.h"
 #include "progressfixture.h"
-#include "progress/progressscreen.h"
+#include "progress/ui/progressscreen.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

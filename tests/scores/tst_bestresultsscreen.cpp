@@ -1,6 +1,6 @@
 #include "scorefixtures.h"
 #include "platform/twips.h"
-#include "scores/bestresultsscreen.h"
+#include "scores/ui/bestresultsscreen.h"
 
 #include <QDir>
 #include <QLabel>

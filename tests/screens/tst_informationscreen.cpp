@@ -1,6 +1,6 @@
 #include "screens/informationscreen.h"
 #include "screens/makercontact.h"
-#include "platform/zoomedlayout.h"
+#include "design/zoomedlayout.h"
 
 #include "fakeservices.h"
 

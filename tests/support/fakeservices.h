@@ -3,7 +3,7 @@
 #include "fakeaudio.h"
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/linkopener.h"
 #include "platform/random.h"
 #include "platform/services.h"

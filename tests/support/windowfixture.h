@@ -2,7 +2,7 @@
 
 #include "fakeservices.h"
 #include "platform/apppaths.h"
-#include "scores/player.h"
+#include "exercise/player.h"
 
 #include <QDir>
 #include <QFile>

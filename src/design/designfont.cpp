@@ -1,0 +1,13 @@
+#include "design/designfont.h"
+
+namespace design {
+
+QFont arial(qreal points, bool bold)
+{
+    QFont font(FontFamily);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace design

@@ -1,0 +1,11 @@
+#include "exercise/player.h"
+
+QString Player::defaultName()
+{
+    return QStringLiteral("vriendje");
+}
+
+void Player::setNameFromAnswer(const QString &answer)
+{
+    m_name = answer.isEmpty() ? defaultName() : answer;
+}
