@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 # Builds Vindrel when needed, measures it and writes bench/RESULTS.md: start-up
 # time to the splash, memory with the main window shown, processor share
 # while idle and while a help window scrolls, and the benchmark programs

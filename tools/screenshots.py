@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Makes the software centre's screenshots (dist/screenshots/) of the real
 program on a virtual X display (Xvfb):
 

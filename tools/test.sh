@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 # Builds Vindrel and runs every test, in four builds:
 #   build/          the program as shipped, with its tests and the end-to-end
 #                   tests on a virtual X display;

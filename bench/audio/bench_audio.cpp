@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Measures, through SDL's disk audio driver:
 //  - the delay from calling playWave to the first loud sample of the sound in
 //    the output stream (aim: below 30 ms); goed.wav is loud from its first

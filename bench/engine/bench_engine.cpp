@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Times the two pieces of work behind a click that touch files: reading the
 // next exercise from a 75-line exercise file, and updating the best-results
 // table after an answer, both when the result does not enter (the file is

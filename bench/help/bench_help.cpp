@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Times one tick of a help window: the frame built in the buffer, copied to
 // the scroll area and painted, for a short and for the longest help text, at
 // the original size and at zoom 2, as on a large screen.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Times what the answer log costs: writing one answer as the main window does
 // when it judges it (the log already holding 100,000 answers), and opening
 // the grown-ups' progress window on such a log, until it is on screen.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // The real program run as the word-list checker, from a terminal without a
 // screen: its report, its exit status and its messages.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // The command line: the game without options, the word-list checker with them.
 
 #include "app/commandline.h"

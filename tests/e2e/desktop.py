@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Driving the real program on a virtual X display, for the end-to-end tests.
 
 A control is clicked at its place in the window design (in pixels at the

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Two children play on the real program; the Voortgang window then shows them.
 
 Daan and Anna each play two series of ten with the mouse, each getting

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Plays one whole series on the real program, the way a child would.
 
 The program runs on its own X display (Xvfb) from a made-up application

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Writes where the main window and its controls stand, and the best-results
 // screen's "Sluiten", in pixels at the original size, for the end-to-end tests
 // and the scripts that click the real program: as JSON for Python and as shell

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // The content an installation ships: both exercise files with their pictures,
 // the help text and the fresh best-results table.
 

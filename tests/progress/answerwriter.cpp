@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Usage: answerwriter FILE NAME COUNT
 // Appends COUNT answers of NAME to the answer log FILE (COUNT 0: until
 // killed), the words numbered "1", "2", "3" and so on, so that a test can see

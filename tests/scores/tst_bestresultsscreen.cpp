@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "scorefixtures.h"
 #include "platform/twips.h"
 #include "scores/ui/bestresultsscreen.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // What a child scores on a list of exercises by looking at the letter groups
 // alone, and which repeated group sets give their answer away.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // The word-list checker: a table of small bad files, each with the report
 // line it must give, the shipped files, and a teacher's list with five
 // typical mistakes.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // The word-list checker's window: the report read-only, what must be fixed
 // first, and "Sluiten".
 

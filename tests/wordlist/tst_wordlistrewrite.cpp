@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Writing a word list back as Windows-1252 with CR LF line ends.
 
 #include "wordlist/wordlistrewrite.h"
