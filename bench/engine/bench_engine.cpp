@@ -7,7 +7,6 @@
 // only read) and when it does (the file is replaced under its lock).
 
 #include "exercise/exercisefile.h"
-#include "platform/apppaths.h"
 #include "scores/bestresults.h"
 
 #include <QCoreApplication>
@@ -65,7 +64,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot copy the shipped data into %s\n", qPrintable(folder.path()));
         return 1;
     }
-    platform::setApplicationFolder(folder.path());
 
     ExerciseFile series;
     series.start(exercises, 0.0);
@@ -75,7 +73,7 @@ int main(int argc, char *argv[])
     });
 
     // A score of 0 beats no row of the fresh table: read only.
-    BestResultsUpdater updater;
+    BestResultsUpdater updater(scores);
     report("updateBestResults, result does not enter", [&](int) {
         updater.update(0, BestResult{QStringLiteral("Zo\u00eb"), 0, 1, 0});
     });

@@ -3,62 +3,25 @@
 
 #include "app/startup.h"
 
+#include "app/commandline.h"
+#include "app/game.h"
+#include "app/programsetup.h"
+#include "platform/installation.h"
 #include "wordlist/wordlistchecker.h"
 #include "wordlist/wordlistrewrite.h"
-#include "progress/ui/progressscreen.h"
-#include "platform/apppaths.h"
-#include "design/designzoom.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/systemservices.h"
-#include "platform/version.h"
-#include "exercise/player.h"
-#include "app/commandline.h"
-#include "wordlist/ui/wordlistcheckscreen.h"
-#include "screens/splashscreen.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QFile>
 #include <QTextStream>
 #include <QTranslator>
 
 #include <algorithm>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
-
-const QString NoDisplayMessage = QStringLiteral("vindrel: er is geen beeldscherm voor het venster. Geef de lijsten mee: "
-                                                "vindrel --controleer BESTAND...");
-
-void describeApplication()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("Vindrel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VINDREL_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vindrel"));
-}
-
-// Qt's own texts (the agreement's context menu, the file chooser) speak Dutch too.
-void installDutchQtTexts(QTranslator &translator)
-{
-    if (translator.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
-}
-
-bool hasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-QList<CheckedFile> checkAll(const QStringList &files)
-{
-    const WordListChecker checker(platform::applicationFolder());
-    QList<CheckedFile> checked;
-    for (const QString &file : files)
-        checked.append(checker.check(file));
-    return checked;
-}
 
 // The report goes to the terminal; no window opens and no sound device is
 // touched, so it also runs where there is no screen at all.
@@ -81,59 +44,43 @@ int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
                 status = std::max(status, 1);
         }
     }
-    const QList<CheckedFile> checked = checkAll(commandLine.files);
+    const WordListChecker checker(platform::Installation::ofThisProgram(QDir::currentPath()).applicationFolder());
+    const QList<CheckedFile> checked = checker.check(commandLine.files);
     out << reportText(checked);
     return std::max(status, exitStatus(checked));
 }
 
-int checkInWindow(int argc, char *argv[])
+// The grown-ups' windows are a program of their own, so that the child's
+// game loads no chart library: it takes over this process, with the same
+// command line, environment and current folder.
+int startGrownUpsProgram(char *argv[])
 {
-    if (!hasDisplay()) {
-        QTextStream(stderr) << NoDisplayMessage << '\n';
-        return 2;
-    }
-    QApplication app(argc, argv);
-    QTranslator dutch;
-    installDutchQtTexts(dutch);
-
-    const QStringList files = WordListCheckScreen::askWordLists(platform::applicationFile(QStringLiteral("Data")));
-    if (files.isEmpty())
-        return 0;
-    auto *report = new WordListCheckScreen(checkAll(files));
-    report->show();
-    return app.exec();
-}
-
-// The grown-ups' window stands on its own, without the game.
-int showProgress(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    QTranslator dutch;
-    installDutchQtTexts(dutch);
-
-    platform::WidgetDialogs dialogs;
-    ProgressScreen progress(dialogs);
-    progress.show();
-    return app.exec();
+    const QString program = platform::Installation::ofThisProgram(QDir::currentPath()).grownUpsProgram();
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<char *> arguments{const_cast<char *>(path.constData())};
+    for (char **argument = argv + 1; *argument; ++argument)
+        arguments.push_back(*argument);
+    arguments.push_back(nullptr);
+    execv(path.constData(), arguments.data());
+    QTextStream(stderr) << QStringLiteral("vindrel: het programma voor volwassenen %1 kan niet starten; installeer Vindrel opnieuw.\n")
+                               .arg(QDir::toNativeSeparators(program));
+    return 2;
 }
 
 int play(int argc, char *argv[], const CommandLine &commandLine)
 {
     QApplication app(argc, argv);
     QTranslator dutch;
-    installDutchQtTexts(dutch);
-    design::DesignZoom::fix(commandLine.zoom);
+    programsetup::installDutchQtTexts(dutch);
 
     // The program ends only through its goodbye screen.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Everything the windows are given lives here, after the application:
-    // it goes before the application does, the music with its sound device.
-    const platform::SystemServices system;
-    Player player;
-    QObject musicOwner;
-    auto *splash = new SplashScreen(system.set(), player, &musicOwner);
-    splash->show();
+    platform::Installation installation = platform::Installation::ofThisProgram(QDir::currentPath());
+    installation.chooseScoreFile();
+    // The game goes before the application does, the music with its sound device.
+    Game game(installation, commandLine.zoom);
+    game.start();
     return app.exec();
 }
 
@@ -141,13 +88,8 @@ int play(int argc, char *argv[], const CommandLine &commandLine)
 
 int startVindrel(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    // Set by the installed launcher, which starts the program in its own folder.
-    const QString startFolder = qEnvironmentVariable("VINDREL_START_FOLDER", QDir::currentPath());
-    const CommandLine commandLine = parseCommandLine(arguments, startFolder);
-    describeApplication();
+    const CommandLine commandLine = programsetup::processCommandLine(argc, argv);
+    programsetup::describeApplication();
 
     switch (commandLine.mode) {
     case CommandLine::Mode::Help:
@@ -162,9 +104,8 @@ int startVindrel(int argc, char *argv[])
     case CommandLine::Mode::Check:
         return checkInTerminal(argc, argv, commandLine);
     case CommandLine::Mode::CheckInWindow:
-        return checkInWindow(argc, argv);
     case CommandLine::Mode::Progress:
-        return showProgress(argc, argv);
+        return startGrownUpsProgram(argv);
     case CommandLine::Mode::Play:
         break;
     }

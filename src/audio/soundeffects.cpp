@@ -3,17 +3,15 @@
 
 #include "audio/soundeffects.h"
 
-#include "platform/apppaths.h"
-
 #include <QFile>
 
 namespace SoundEffects {
 
-QByteArray loadSound(const QString &name)
+QByteArray loadSound(const QString &path)
 {
     constexpr qint64 BlockSize = 1024;
 
-    QFile file(platform::applicationFile(QStringLiteral("Geluid/") + name));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray wave;

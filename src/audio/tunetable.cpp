@@ -3,8 +3,6 @@
 
 #include "audio/tunetable.h"
 
-#include "platform/apppaths.h"
-
 #include <QDir>
 
 #include <array>
@@ -49,7 +47,7 @@ QString TuneTable::caption(int number)
     return found ? QString::fromLatin1(found->caption) : QString();
 }
 
-QString TuneTable::path(const QString &fileName)
+QString TuneTable::path(const QString &startFolder, const QString &fileName)
 {
-    return QDir(platform::currentFolder()).filePath(QStringLiteral("Geluid/") + fileName);
+    return QDir(startFolder).filePath(QStringLiteral("Geluid/") + fileName);
 }

@@ -3,13 +3,15 @@
 
 #pragma once
 
-#include <QFont>
+#include "platform/screenfont.h"
 
 namespace design {
 
-// The screens are drawn in Arial. Liberation Sans stands in for it with the
-// same widths where Arial itself is missing.
-inline const QString FontFamily = QStringLiteral("Arial");
-QFont arial(qreal points, bool bold = true);
+// The widget kit's font: the screens' own, Arial.
+inline const QString &FontFamily = platform::ScreenFontFamily;
+inline QFont arial(qreal points, bool bold = true)
+{
+    return platform::screenFont(points, bold);
+}
 
 } // namespace design

@@ -262,7 +262,7 @@ void WrappingButton::paintEvent(QPaintEvent *)
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
-ScreenOverMainWindow::ScreenOverMainWindow(const QString &name, const QString &caption, QWidget *mainWindow)
+ScreenOverMainWindow::ScreenOverMainWindow(const QString &name, const QString &caption, FixedZoom zoom, QWidget *mainWindow)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_mainWindow(mainWindow)
 {
@@ -270,7 +270,7 @@ ScreenOverMainWindow::ScreenOverMainWindow(const QString &name, const QString &c
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     setFill(this, colours::Background);
-    ZoomedLayout::fillWindow(this);
+    ZoomedLayout::fillWindow(this, zoom);
 }
 
 void ScreenOverMainWindow::closeEvent(QCloseEvent *event)

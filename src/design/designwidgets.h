@@ -172,7 +172,7 @@ class ScreenOverMainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    ScreenOverMainWindow(const QString &name, const QString &caption, QWidget *mainWindow);
+    ScreenOverMainWindow(const QString &name, const QString &caption, FixedZoom zoom, QWidget *mainWindow);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -10,8 +10,6 @@ namespace design {
 
 namespace {
 
-std::optional<qreal> g_fixedFactor;
-
 int scaled(int value, qreal zoom)
 {
     return static_cast<int>(std::lround(value * zoom));
@@ -35,16 +33,17 @@ QPoint DesignZoom::Placement::map(const QPoint &design) const
     return QPoint(scaled(design.x(), zoom), scaled(design.y(), zoom)) + offset;
 }
 
-DesignZoom::DesignZoom(QSize designArea)
+DesignZoom::DesignZoom(QSize designArea, FixedZoom fixed)
     : m_area(designArea)
+    , m_fixed(fixed)
 {
 }
 
 DesignZoom::Placement DesignZoom::forClient(QSize client) const
 {
     Placement placement;
-    if (g_fixedFactor)
-        placement.zoom = *g_fixedFactor;
+    if (m_fixed)
+        placement.zoom = *m_fixed;
     else if (!m_area.isEmpty())
         placement.zoom = std::max<qreal>(1, std::min(qreal(client.width()) / m_area.width(), qreal(client.height()) / m_area.height()));
     const auto centred = [&](int clientLength, int areaLength) {
@@ -52,16 +51,6 @@ DesignZoom::Placement DesignZoom::forClient(QSize client) const
     };
     placement.offset = QPoint(centred(client.width(), m_area.width()), centred(client.height(), m_area.height()));
     return placement;
-}
-
-void DesignZoom::fix(std::optional<qreal> factor)
-{
-    g_fixedFactor = factor;
-}
-
-std::optional<qreal> DesignZoom::fixedFactor()
-{
-    return g_fixedFactor;
 }
 
 } // namespace design

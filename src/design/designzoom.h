@@ -11,6 +11,11 @@
 
 namespace design {
 
+// A zoom the player fixed for the whole run, from 1 to
+// DesignZoom::LargestFixedZoom; none follows the window or the screen. It is
+// chosen once on the command line and handed to every window's layout.
+using FixedZoom = std::optional<qreal>;
+
 // How far a screen's design grows to fill a window on today's large screens,
 // and where the grown design area stands in it. Free of any widget, so the
 // rule can be checked as a table.
@@ -32,23 +37,20 @@ public:
         bool operator==(const Placement &) const = default;
     };
 
-    explicit DesignZoom(QSize designArea = MaximisedArea);
+    explicit DesignZoom(QSize designArea = MaximisedArea, FixedZoom fixed = std::nullopt);
 
     // The largest zoom at which the design area fits the client area, never
-    // below 1 (or the fixed zoom), with the area centred. A client smaller
-    // than the area keeps the area in its top-left corner.
+    // below 1, with the area centred; the fixed zoom instead when there is
+    // one. A client smaller than the area keeps the area in its top-left
+    // corner.
     Placement forClient(QSize client) const;
 
     // Beyond this a fixed zoom is surely a slip of the keyboard.
     static constexpr qreal LargestFixedZoom = 10;
 
-    // A zoom the player chose once for the whole run, from 1 to
-    // LargestFixedZoom; none follows the window.
-    static void fix(std::optional<qreal> factor);
-    static std::optional<qreal> fixedFactor();
-
 private:
     QSize m_area;
+    FixedZoom m_fixed;
 };
 
 } // namespace design

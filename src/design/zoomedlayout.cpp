@@ -15,11 +15,11 @@
 
 namespace design {
 
-qreal screenZoom(const QScreen *screen)
+qreal screenZoom(const QScreen *screen, FixedZoom fixed)
 {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return DesignZoom().forClient(screen ? screen->availableSize() : DesignZoom::MaximisedArea).zoom;
+    return DesignZoom(DesignZoom::MaximisedArea, fixed).forClient(screen ? screen->availableSize() : DesignZoom::MaximisedArea).zoom;
 }
 
 QFont zoomedFont(const QFont &font, qreal zoom)
@@ -32,22 +32,22 @@ QFont zoomedFont(const QFont &font, qreal zoom)
     return zoomed;
 }
 
-void zoomDialogFont(QWidget *dialog)
+void zoomDialogFont(QWidget *dialog, FixedZoom fixed)
 {
     const QWidget *parent = dialog->parentWidget();
-    const qreal zoom = screenZoom(parent ? parent->screen() : dialog->screen());
+    const qreal zoom = screenZoom(parent ? parent->screen() : dialog->screen(), fixed);
     if (zoom != 1)
         dialog->setFont(zoomedFont(dialog->font(), zoom));
 }
 
-ZoomedLayout *ZoomedLayout::fillWindow(QWidget *window, QSize designArea)
+ZoomedLayout *ZoomedLayout::fillWindow(QWidget *window, FixedZoom fixed, QSize designArea)
 {
-    return new ZoomedLayout(window, Mode::FillWindow, designArea);
+    return new ZoomedLayout(window, Mode::FillWindow, fixed, designArea);
 }
 
-ZoomedLayout *ZoomedLayout::followScreen(QWidget *window)
+ZoomedLayout *ZoomedLayout::followScreen(QWidget *window, FixedZoom fixed)
 {
-    return new ZoomedLayout(window, Mode::FollowScreen, window->size());
+    return new ZoomedLayout(window, Mode::FollowScreen, fixed, window->size());
 }
 
 DesignZoom::Placement ZoomedLayout::placementOf(const QWidget *window)
@@ -56,11 +56,12 @@ DesignZoom::Placement ZoomedLayout::placementOf(const QWidget *window)
     return layout ? layout->placement() : DesignZoom::Placement();
 }
 
-ZoomedLayout::ZoomedLayout(QWidget *window, Mode mode, QSize designArea)
+ZoomedLayout::ZoomedLayout(QWidget *window, Mode mode, FixedZoom fixed, QSize designArea)
     : QObject(window)
     , m_window(window)
     , m_mode(mode)
-    , m_rule(designArea)
+    , m_fixed(fixed)
+    , m_rule(designArea, fixed)
     , m_windowDesignSize(window->size())
     , m_windowDesignFont(window->font())
 {
@@ -140,7 +141,7 @@ void ZoomedLayout::relayout()
         apply(m_rule.forClient(m_window->size()));
         return;
     }
-    const qreal zoom = screenZoom(m_window->screen());
+    const qreal zoom = screenZoom(m_window->screen(), m_fixed);
     const QSize size = DesignZoom::Placement{zoom, {}}.map(QRect(QPoint(), m_windowDesignSize)).size();
     if (m_window->minimumSize() == m_window->maximumSize())
         m_window->setFixedSize(size);

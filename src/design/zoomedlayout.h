@@ -30,11 +30,11 @@ protected:
 
 // The zoom a window takes on the screen it opens on: the one the maximised
 // screens would take there, or the zoom the player fixed.
-qreal screenZoom(const QScreen *screen);
+qreal screenZoom(const QScreen *screen, FixedZoom fixed);
 QFont zoomedFont(const QFont &font, qreal zoom);
 // Grows a dialog's text with the zoom of the screen it opens on; the
 // toolkit lays the dialog out around its text.
-void zoomDialogFont(QWidget *dialog);
+void zoomDialogFont(QWidget *dialog, FixedZoom fixed);
 
 // Grows a window's controls with the zoom. It takes each control's box and
 // font as the screen placed them, in design pixels, and places them again
@@ -48,17 +48,16 @@ class ZoomedLayout : public QObject
     Q_OBJECT
 public:
     // A maximised screen: the design area grows to fill the window, centred.
-    static ZoomedLayout *fillWindow(QWidget *window, QSize designArea = DesignZoom::MaximisedArea);
+    static ZoomedLayout *fillWindow(QWidget *window, FixedZoom fixed, QSize designArea = DesignZoom::MaximisedArea);
     // A window of its own design size: it grows, with its controls, by the
     // zoom of the screen it stands on.
-    static ZoomedLayout *followScreen(QWidget *window);
+    static ZoomedLayout *followScreen(QWidget *window, FixedZoom fixed);
 
     // The placement of a window's design area; zoom 1 in the corner for a
     // window that did not opt in.
     static DesignZoom::Placement placementOf(const QWidget *window);
 
     DesignZoom::Placement placement() const { return m_placement; }
-    qreal zoom() const { return m_placement.zoom; }
 
 Q_SIGNALS:
     void zoomChanged();
@@ -76,7 +75,7 @@ private:
         QFont applied;
     };
 
-    ZoomedLayout(QWidget *window, Mode mode, QSize designArea);
+    ZoomedLayout(QWidget *window, Mode mode, FixedZoom fixed, QSize designArea);
     void recordChildren(QWidget *parent);
     void fontChanged(QWidget *widget);
     void relayout();
@@ -84,6 +83,7 @@ private:
 
     QWidget *m_window;
     Mode m_mode;
+    FixedZoom m_fixed;
     DesignZoom m_rule;
     QSize m_windowDesignSize;
     QFont m_windowDesignFont;

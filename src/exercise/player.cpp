@@ -3,9 +3,11 @@
 
 #include "exercise/player.h"
 
+#include "scores/scorefile.h"
+
 QString Player::defaultName()
 {
-    return QStringLiteral("vriendje");
+    return NamelessPlayerName;
 }
 
 void Player::setNameFromAnswer(const QString &answer)

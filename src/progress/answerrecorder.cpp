@@ -12,28 +12,25 @@ AnswerRecorder::AnswerRecorder(const platform::Clock &clock, const QString &logP
 {
 }
 
-void AnswerRecorder::exerciseShown(const ExerciseLine &exercise, bool hard)
+void AnswerRecorder::exerciseShown(const Exercise &exercise)
 {
     m_exercise = exercise;
-    m_hard = hard;
     m_shownAt = m_clock.currentDateTime();
 }
 
-void AnswerRecorder::answerJudged(const QString &name, const QString &choice, bool timeUp, bool right)
+void AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, bool right)
 {
     if (!m_exercise)
         return;
     const QDateTime now = m_clock.currentDateTime();
-    bool isGroup = false;
-    const int group = choice.toInt(&isGroup);
     AnswerRecord answer;
     answer.date = now.date();
     answer.time = now.time();
     answer.name = name;
-    answer.hard = m_hard;
+    answer.hard = m_exercise->hard;
     answer.word = m_exercise->word;
     answer.spellingPoint = m_exercise->spellingPoint;
-    answer.chosen = isGroup && group >= 1 && group <= 3 ? m_exercise->choices[group - 1] : QString();
+    answer.chosen = group >= 1 && group <= 3 ? m_exercise->choices[group - 1] : QString();
     answer.outcome = right ? AnswerRecord::Outcome::Right : timeUp ? AnswerRecord::Outcome::TimeUp : AnswerRecord::Outcome::Wrong;
     answer.seconds = m_shownAt.msecsTo(now) / 1000.0;
     if (!m_log.append(answer) && !m_failureReported) {

@@ -3,11 +3,12 @@
 
 #pragma once
 
-#include "exercise/exerciseline.h"
-#include "platform/apppaths.h"
 #include "progress/answerlog.h"
 
 #include <QDateTime>
+#include <QString>
+
+#include <array>
 
 namespace platform {
 class Clock;
@@ -21,18 +22,26 @@ class Clock;
 class AnswerRecorder
 {
 public:
-    explicit AnswerRecorder(const platform::Clock &clock, const QString &logPath = platform::answerLogPath());
+    // What the log keeps of the exercise on screen.
+    struct Exercise
+    {
+        QString word;
+        QString spellingPoint;
+        std::array<QString, 3> choices;
+        bool hard = false;
+    };
 
-    void exerciseShown(const ExerciseLine &exercise, bool hard);
-    // choice: the number of the letter group chosen ("1" to "3"), or "" for
-    // none; timeUp: the countdown ran out.
-    void answerJudged(const QString &name, const QString &choice, bool timeUp, bool right);
+    AnswerRecorder(const platform::Clock &clock, const QString &logPath);
+
+    void exerciseShown(const Exercise &exercise);
+    // group: the letter group chosen, 1 to 3, or 0 for none; timeUp: the
+    // countdown ran out.
+    void answerJudged(const QString &name, int group, bool timeUp, bool right);
 
 private:
     const platform::Clock &m_clock;
     AnswerLog m_log;
-    std::optional<ExerciseLine> m_exercise;
-    bool m_hard = false;
+    std::optional<Exercise> m_exercise;
     QDateTime m_shownAt;
     bool m_failureReported = false;
 };

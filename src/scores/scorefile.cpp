@@ -4,7 +4,6 @@
 #include "scores/scorefile.h"
 
 #include "platform/codepage.h"
-#include "exercise/player.h"
 
 namespace {
 
@@ -144,5 +143,5 @@ QString writableName(const QString &name)
 QString storableName(const QString &name)
 {
     const QString storable = writableName(name);
-    return storable.isEmpty() ? Player::defaultName() : storable;
+    return storable.isEmpty() ? NamelessPlayerName : storable;
 }

@@ -3,12 +3,15 @@
 
 #pragma once
 
+#include "design/designzoom.h"
+
 #include <QWidget>
 
 class Player;
 
 namespace platform {
 class Clock;
+class Installation;
 class Timer;
 }
 
@@ -18,7 +21,8 @@ class GoodbyeScreen : public QWidget
 {
     Q_OBJECT
 public:
-    GoodbyeScreen(platform::Clock &clock, const Player &player, QWidget *parent = nullptr);
+    GoodbyeScreen(platform::Clock &clock, const platform::Installation &installation, const Player &player, design::FixedZoom zoom,
+                  QWidget *parent = nullptr);
 
     static QString goodbyeText();
 

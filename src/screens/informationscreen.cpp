@@ -65,8 +65,8 @@ QString agreement()
 
 } // namespace
 
-InformationScreen::InformationScreen(platform::LinkOpener &links, QWidget *mainWindow)
-    : design::ScreenOverMainWindow(QStringLiteral("frmGebruik"), Caption, mainWindow)
+InformationScreen::InformationScreen(platform::LinkOpener &links, design::FixedZoom zoom, QWidget *mainWindow)
+    : design::ScreenOverMainWindow(QStringLiteral("frmGebruik"), Caption, zoom, mainWindow)
 {
 
     auto *imgLogo = new design::Picture(QStringLiteral("imgLogo"), LogoRect, this);

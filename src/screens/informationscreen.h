@@ -15,5 +15,5 @@ class InformationScreen : public design::ScreenOverMainWindow
 {
     Q_OBJECT
 public:
-    InformationScreen(platform::LinkOpener &links, QWidget *mainWindow);
+    InformationScreen(platform::LinkOpener &links, design::FixedZoom zoom, QWidget *mainWindow);
 };

@@ -23,11 +23,6 @@ QString MakerContact::webAddress()
     return WebAddress;
 }
 
-QString MakerContact::mailSubject()
-{
-    return MailSubject;
-}
-
 // A mail link carries no raw spaces: the subject goes percent-encoded, and
 // the mail program shows it decoded again.
 QUrl MakerContact::mailLink()

@@ -13,7 +13,6 @@ class MakerContact
 public:
     static QString emailAddress();
     static QString webAddress();
-    static QString mailSubject();
 
     // A new message to the maker with the subject filled in.
     static QUrl mailLink();

@@ -7,9 +7,9 @@
 #include "exercise/exerciselayout.h"
 #include "exercise/exerciseline.h"
 #include "wordlist/spellingcues.h"
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 #include "platform/codepage.h"
-#include "design/designfont.h"
+#include "platform/screenfont.h"
 #include "platform/picture.h"
 #include "platform/textfilereader.h"
 
@@ -68,7 +68,7 @@ int designWidth(const QString &text, qreal points)
         image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
         return image;
     }();
-    return qCeil(QFontMetricsF(design::arial(points), &device).horizontalAdvance(text));
+    return qCeil(QFontMetricsF(platform::screenFont(points), &device).horizontalAdvance(text));
 }
 
 // Checks one file; each check adds what it finds.
@@ -564,4 +564,12 @@ WordListChecker::WordListChecker(const QString &applicationFolder)
 CheckedFile WordListChecker::check(const QString &path) const
 {
     return FileCheck(path, m_applicationFolder).run();
+}
+
+QList<CheckedFile> WordListChecker::check(const QStringList &paths) const
+{
+    QList<CheckedFile> checked;
+    for (const QString &path : paths)
+        checked.append(check(path));
+    return checked;
 }

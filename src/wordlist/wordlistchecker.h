@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One thing the checker found in a word list, in Dutch for the teacher or
 // parent who wrote it.
@@ -57,6 +58,7 @@ public:
     explicit WordListChecker(const QString &applicationFolder);
 
     CheckedFile check(const QString &path) const;
+    QList<CheckedFile> check(const QStringList &paths) const;
 
 private:
     QString m_applicationFolder;

@@ -17,8 +17,6 @@ class TestDesignZoom : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { DesignZoom::fix(std::nullopt); }
-
     void zoomAndOffsetForAWindow_data()
     {
         QTest::addColumn<QSize>("client");
@@ -42,8 +40,7 @@ private Q_SLOTS:
         QFETCH(std::optional<qreal>, fixed);
         QFETCH(qreal, zoom);
         QFETCH(QPoint, offset);
-        DesignZoom::fix(fixed);
-        const DesignZoom::Placement placement = DesignZoom().forClient(client);
+        const DesignZoom::Placement placement = DesignZoom(DesignZoom::MaximisedArea, fixed).forClient(client);
         QCOMPARE(placement.zoom, zoom);
         QCOMPARE(placement.offset, offset);
     }
@@ -76,7 +73,7 @@ private Q_SLOTS:
         auto *inside = new QWidget(frame);
         inside->setGeometry(5, 15, 20, 10);
         const QSize designWidth = growing->size();
-        design::ZoomedLayout::fillWindow(&window, QSize(200, 100));
+        design::ZoomedLayout::fillWindow(&window, std::nullopt, QSize(200, 100));
         window.show();
         QCOMPARE(fixed->geometry(), QRect(10, 20, 30, 15));
 
@@ -105,12 +102,11 @@ private Q_SLOTS:
 
     void windowFollowsItsScreen()
     {
-        DesignZoom::fix(2);
         QWidget window;
         window.setFixedSize(100, 50);
         auto *button = new design::Button(QStringLiteral("knop"), QStringLiteral("Sluiten"), QRect(10, 10, 40, 20),
                                           design::arial(10), Qt::cyan, &window);
-        design::ZoomedLayout::followScreen(&window);
+        design::ZoomedLayout::followScreen(&window, 2);
         QCOMPARE(window.size(), QSize(200, 100));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QCOMPARE(button->geometry(), QRect(20, 20, 80, 40));
@@ -122,12 +118,11 @@ private Q_SLOTS:
     {
         QMessageBox normal;
         const qreal designPoints = normal.font().pointSizeF();
-        design::zoomDialogFont(&normal);
+        design::zoomDialogFont(&normal, std::nullopt);
         QCOMPARE(normal.font().pointSizeF(), designPoints);
 
-        DesignZoom::fix(1.5);
         QMessageBox zoomed;
-        design::zoomDialogFont(&zoomed);
+        design::zoomDialogFont(&zoomed, 1.5);
         QCOMPARE(zoomed.font().pointSizeF(), designPoints * 1.5);
     }
 };

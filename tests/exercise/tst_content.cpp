@@ -7,9 +7,9 @@
 #include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
 #include "wordlist/spellingcues.h"
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 #include "platform/codepage.h"
-#include "design/designfont.h"
+#include "platform/screenfont.h"
 #include "platform/picture.h"
 #include "platform/textfilereader.h"
 
@@ -352,7 +352,7 @@ void TstContent::helpLineFits_data()
 void TstContent::helpLineFits()
 {
     QFETCH(QString, line);
-    const QFont font = design::arial(12);
+    const QFont font = platform::screenFont(12);
     // Liberation Sans stands in for Arial with the same widths; any other
     // fallback would measure something else.
     const QString family = QFontInfo(font).family();

@@ -108,7 +108,7 @@ void TestBestResultsScreen::showsTheRowsOfTheScoreFile()
     if (!bytes.isEmpty())
         writeBytes(scoreFile(), bytes);
 
-    BestResultsScreen screen(nullptr);
+    BestResultsScreen screen(m_application->installation, std::nullopt, nullptr);
     QStringList shown;
     for (int i = 0; i < BestResultCount; ++i)
         shown << rowShown(screen, i);
@@ -117,7 +117,7 @@ void TestBestResultsScreen::showsTheRowsOfTheScoreFile()
 
 void TestBestResultsScreen::laysOutTheScreen()
 {
-    BestResultsScreen screen(nullptr);
+    BestResultsScreen screen(m_application->installation, std::nullopt, nullptr);
     QCOMPARE(screen.windowTitle(), QStringLiteral("   DE BESTE RESULTATEN BIJ  VINDREL"));
     QCOMPARE(screen.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint),
              Qt::WindowFlags());
@@ -157,7 +157,7 @@ void TestBestResultsScreen::showsTheBackdropWhenThere()
         QVERIFY(QFile::copy(QStringLiteral(VINDREL_TEST_DIR "/data/scores.gif"), m_application->path() + QStringLiteral("/Beeld/scores.gif")));
     }
 
-    BestResultsScreen screen(nullptr);
+    BestResultsScreen screen(m_application->installation, std::nullopt, nullptr);
     const QLabel *backdrop = label(screen, QStringLiteral("imgHelp"));
     QVERIFY(backdrop);
     QCOMPARE(!backdrop->pixmap().isNull(), pictureThere);
@@ -185,7 +185,7 @@ void TestBestResultsScreen::closingShowsTheMainWindowAgain()
     QFETCH(bool, bySluiten);
 
     QWidget mainWindow;
-    QPointer<BestResultsScreen> screen = new BestResultsScreen(&mainWindow);
+    QPointer<BestResultsScreen> screen = new BestResultsScreen(m_application->installation, std::nullopt, &mainWindow);
     screen->showMaximized();
     QVERIFY(!mainWindow.isVisible());
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "fakeservices.h"
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 #include "scores/scorefile.h"
 
 #include <QDir>
@@ -49,26 +49,27 @@ inline QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A fresh application folder with an empty Data folder, and fake services,
-// in place while the object lives.
+// A fresh application folder with an empty Data folder, its installation
+// (the folder serves as start and user data folder too), and fake services.
 class TestApplicationFolder
 {
 public:
     TestApplicationFolder()
+        : installation(m_folder.path(), m_folder.path(), m_folder.path())
     {
         m_valid = m_folder.isValid() && QDir(m_folder.path()).mkdir(QStringLiteral("Data"));
-        platform::setApplicationFolder(m_folder.path());
     }
-    ~TestApplicationFolder() { platform::setApplicationFolder(QString()); }
 
     bool isValid() const { return m_valid; }
     QString path() const { return m_folder.path(); }
     QString dataFolder() const { return path() + QStringLiteral("/Data"); }
     QString scoreFile() const { return dataFolder() + QStringLiteral("/vindrel.sco"); }
 
-    testsupport::FakeServices services;
-
 private:
     QTemporaryDir m_folder;
     bool m_valid = false;
+
+public:
+    platform::Installation installation;
+    testsupport::FakeServices services;
 };

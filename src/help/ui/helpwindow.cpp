@@ -3,7 +3,7 @@
 
 #include "help/ui/helpwindow.h"
 
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 #include "platform/clock.h"
 #include "design/designwidgets.h"
 #include "platform/textfilereader.h"
@@ -85,8 +85,9 @@ private:
     QImage m_frame;
 };
 
-HelpWindow::HelpWindow(platform::Clock &clock, QWidget *parent)
+HelpWindow::HelpWindow(platform::Clock &clock, const platform::Installation &installation, design::FixedZoom zoom, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_helpFile(installation.applicationFile(HelpFile))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption);
@@ -101,9 +102,9 @@ HelpWindow::HelpWindow(platform::Clock &clock, QWidget *parent)
                                     SluitenColour, this);
     connect(m_cmdEinde, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *zoom = design::ZoomedLayout::followScreen(this);
+    auto *layout = design::ZoomedLayout::followScreen(this, zoom);
     adoptZoom();
-    connect(zoom, &design::ZoomedLayout::zoomChanged, this, &HelpWindow::adoptZoom);
+    connect(layout, &design::ZoomedLayout::zoomChanged, this, &HelpWindow::adoptZoom);
 
     m_scrollTimer = clock.createTimer(this);
     m_scrollTimer->setObjectName(QStringLiteral("tmrVeld"));
@@ -118,7 +119,7 @@ void HelpWindow::loadSteps()
 {
     move(WindowRect.topLeft());
 
-    const QString path = platform::applicationFile(HelpFile);
+    const QString &path = m_helpFile;
     const std::optional<QStringList> text = readHelpText(path);
     // The scroller counts in design pixels, whatever the zoom.
     const qreal zoom = design::ZoomedLayout::placementOf(this).zoom;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "design/designzoom.h"
 #include "help/helpscroller.h"
 
 #include <QImage>
@@ -14,6 +15,7 @@ class FramePicture;
 
 namespace platform {
 class Clock;
+class Installation;
 class Timer;
 }
 
@@ -23,7 +25,9 @@ class HelpWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HelpWindow(platform::Clock &clock, QWidget *parent = nullptr);
+    // The help text is Data/Help.txt of the installation, read anew at the
+    // start of every pass.
+    HelpWindow(platform::Clock &clock, const platform::Installation &installation, design::FixedZoom zoom, QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -38,6 +42,7 @@ private:
     void drawLines();
     void tick();
 
+    QString m_helpFile;
     HelpScroller m_scroller;
     // Each line's width in the buffer's font, measured once per pass.
     QList<int> m_lineWidths;

@@ -20,20 +20,6 @@ constexpr int OutputChannels = 2;
 // 512 frames keep the delay between an answer and its sound near 12 ms.
 constexpr int BufferFrames = 512;
 
-enum class Readiness { Untried, Ready, Failed };
-
-struct DeviceState
-{
-    Readiness device = Readiness::Untried;
-    Readiness music = Readiness::Untried;
-};
-
-DeviceState &state()
-{
-    static DeviceState current;
-    return current;
-}
-
 void ignoreAlsaDiagnostic(const char *, int, const char *, int, const char *, ...) {}
 
 // Without a sound card alsa-lib prints a dozen lines of its own while SDL
@@ -71,16 +57,15 @@ const char *const SdlAudioDevice::SoundFontPath = "/usr/share/sounds/sf2/TimGM6m
 
 bool SdlAudioDevice::open()
 {
-    DeviceState &current = state();
-    if (current.device == Readiness::Untried) {
+    if (m_device == Readiness::Untried) {
         // SDL would otherwise take over SIGINT and SIGTERM, and the program
         // would no longer end when the session asks it to.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         silenceAlsaDiagnostics();
         if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames) == 0) {
-            current.device = Readiness::Ready;
+            m_device = Readiness::Ready;
         } else {
-            current.device = Readiness::Failed;
+            m_device = Readiness::Failed;
             qCWarning(lcVindrel, "no audio device (%s); the program plays no sound", Mix_GetError());
             // The driver may have started threads of its own (ALSA's looks
             // for new devices every second) that would wake the idle program
@@ -88,16 +73,15 @@ bool SdlAudioDevice::open()
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
-    return current.device == Readiness::Ready;
+    return m_device == Readiness::Ready;
 }
 
 bool SdlAudioDevice::openForMusic()
 {
     if (!open())
         return false;
-    DeviceState &current = state();
-    if (current.music == Readiness::Untried) {
-        current.music = Readiness::Failed;
+    if (m_music == Readiness::Untried) {
+        m_music = Readiness::Failed;
         if ((Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0)
             qCWarning(lcVindrel, "SDL2_mixer cannot play MIDI (%s); the music stays silent", Mix_GetError());
         else if (!QFileInfo(QString::fromUtf8(SoundFontPath)).isReadable())
@@ -105,10 +89,10 @@ bool SdlAudioDevice::openForMusic()
         else if (Mix_SetSoundFonts(SoundFontPath) == 0)
             qCWarning(lcVindrel, "soundfont %s cannot be used (%s); the music stays silent", SoundFontPath, Mix_GetError());
         else
-            current.music = Readiness::Ready;
+            m_music = Readiness::Ready;
         silenceFluidSynthDiagnostics();
     }
-    return current.music == Readiness::Ready;
+    return m_music == Readiness::Ready;
 }
 
 int SdlAudioDevice::bufferMilliseconds()
@@ -118,13 +102,13 @@ int SdlAudioDevice::bufferMilliseconds()
 
 void SdlAudioDevice::close()
 {
-    DeviceState &current = state();
-    if (current.device == Readiness::Ready)
+    if (m_device == Readiness::Ready)
         Mix_CloseAudio();
-    if (current.music == Readiness::Ready)
+    if (m_music == Readiness::Ready)
         Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    current = DeviceState();
+    m_device = Readiness::Untried;
+    m_music = Readiness::Untried;
 }
 
 } // namespace platform

@@ -51,7 +51,7 @@ void SdlMediaPlayer::setFileName(const QString &path)
     if (m_music && path == m_fileName)
         return;
     release();
-    if (!SdlAudioDevice::openForMusic())
+    if (!m_device.openForMusic())
         return;
     m_music = Mix_LoadMUS(QFile::encodeName(path).constData());
     if (m_music)

@@ -9,9 +9,12 @@ struct _Mix_Music;
 
 namespace platform {
 
+class SdlAudioDevice;
+
 // Plays standard MIDI files with SDL2_mixer's MIDI decoder and the General
 // MIDI soundfont. SDL2_mixer plays one tune at a time; the program has one
-// music window, so one player is all it needs.
+// music window, so one player is all it needs. It plays on the device it is
+// given, which outlives it.
 //
 // The tune is loaded when the file is set. A file that is missing or cannot be
 // played, a machine without sound or without the soundfont leaves the player
@@ -19,7 +22,10 @@ namespace platform {
 class SdlMediaPlayer : public MediaPlayer
 {
 public:
-    SdlMediaPlayer() = default;
+    explicit SdlMediaPlayer(SdlAudioDevice &device)
+        : m_device(device)
+    {
+    }
     SdlMediaPlayer(const SdlMediaPlayer &) = delete;
     SdlMediaPlayer &operator=(const SdlMediaPlayer &) = delete;
     ~SdlMediaPlayer() override;
@@ -36,6 +42,7 @@ private:
     bool isPlaying() const;
     void release();
 
+    SdlAudioDevice &m_device;
     QString m_fileName;
     _Mix_Music *m_music = nullptr;
     int m_repeatCount = 1;

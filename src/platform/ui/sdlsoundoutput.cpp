@@ -5,29 +5,13 @@
 
 #include "platform/ui/sdlaudiodevice.h"
 
-#include <QApplication>
-#include <QWidget>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 namespace platform {
 namespace {
 
-constexpr Uint32 PollMilliseconds = 2;
-
-// Painting is no input: bringing the windows up to date cannot run any of the
-// program's handlers in the middle of the caller's work.
-void repaintVisibleWindows()
-{
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isVisible())
-            window->repaint();
-    }
-}
+constexpr int PollMilliseconds = 5;
 
 // How long a chunk lasts in the device's format.
 Uint64 chunkMilliseconds(const Mix_Chunk *chunk)
@@ -43,23 +27,64 @@ Uint64 chunkMilliseconds(const Mix_Chunk *chunk)
 
 } // namespace
 
-void SdlSoundOutput::playWave(const QByteArray &wave)
+SdlSoundOutput::SdlSoundOutput(SdlAudioDevice &device, QObject *parent)
+    : SoundOutput(parent)
+    , m_device(device)
 {
-    if (wave.isEmpty() || !SdlAudioDevice::open())
+    m_listening.setInterval(PollMilliseconds);
+    m_listening.setTimerType(Qt::PreciseTimer);
+    connect(&m_listening, &QTimer::timeout, this, &SdlSoundOutput::checkHeard);
+}
+
+SdlSoundOutput::~SdlSoundOutput()
+{
+    release();
+}
+
+void SdlSoundOutput::play(const QByteArray &wave)
+{
+    release();
+    if (!wave.isEmpty() && m_device.open())
+        m_chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
+    if (m_chunk)
+        m_channel = Mix_PlayChannel(-1, m_chunk, 0);
+    if (m_channel < 0) {
+        release();
+        // Nothing to hear: over at once, but not before the caller has
+        // returned from play().
+        QMetaObject::invokeMethod(this, &SoundOutput::finished, Qt::QueuedConnection);
         return;
-    Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
-    if (!chunk)
-        return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) {
-        // The mixer is done with a sound before the device has played it, by
-        // as much as the device buffers; the clock tells when it was heard.
-        const Uint64 heardBy = SDL_GetTicks64() + chunkMilliseconds(chunk) + Uint64(SdlAudioDevice::bufferMilliseconds());
-        repaintVisibleWindows();
-        while (Mix_Playing(channel) || SDL_GetTicks64() < heardBy)
-            SDL_Delay(PollMilliseconds);
     }
-    Mix_FreeChunk(chunk);
+    m_heardBy = SDL_GetTicks64() + chunkMilliseconds(m_chunk) + Uint64(SdlAudioDevice::bufferMilliseconds());
+    m_listening.start();
+}
+
+void SdlSoundOutput::stop()
+{
+    if (!m_chunk)
+        return;
+    release();
+    Q_EMIT finished();
+}
+
+void SdlSoundOutput::checkHeard()
+{
+    if (Mix_Playing(m_channel) || SDL_GetTicks64() < m_heardBy)
+        return;
+    release();
+    Q_EMIT finished();
+}
+
+void SdlSoundOutput::release()
+{
+    m_listening.stop();
+    if (m_chunk) {
+        // The mixer must let go of a chunk before it is freed.
+        Mix_HaltChannel(m_channel);
+        Mix_FreeChunk(m_chunk);
+    }
+    m_chunk = nullptr;
+    m_channel = -1;
 }
 
 } // namespace platform

@@ -5,16 +5,36 @@
 
 #include "platform/soundoutput.h"
 
+#include <QTimer>
+
+struct Mix_Chunk;
+
 namespace platform {
 
-// Plays WAV images through SDL2_mixer and waits for their end without
-// handling any event: the child's clicks and keys, and the program's timers,
-// wait in the queue until the sound is over. The windows are repainted once
-// while the sound plays, so what the program showed before it is on screen.
+class SdlAudioDevice;
+
+// Plays WAV images through SDL2_mixer on the device it is given, and says
+// when the sound has been heard: the mixer is done with a sound before the
+// device has played it, by as much as the device buffers.
 class SdlSoundOutput : public SoundOutput
 {
+    Q_OBJECT
 public:
-    void playWave(const QByteArray &wave) override;
+    explicit SdlSoundOutput(SdlAudioDevice &device, QObject *parent = nullptr);
+    ~SdlSoundOutput() override;
+
+    void play(const QByteArray &wave) override;
+    void stop() override;
+
+private:
+    void checkHeard();
+    void release();
+
+    SdlAudioDevice &m_device;
+    Mix_Chunk *m_chunk = nullptr;
+    int m_channel = -1;
+    quint64 m_heardBy = 0;
+    QTimer m_listening;
 };
 
 } // namespace platform

@@ -3,7 +3,7 @@
 
 #include "progress/ui/progressscreen.h"
 
-#include "platform/ui/dialogs.h"
+#include "platform/dialogs.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

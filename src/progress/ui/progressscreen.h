@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "platform/apppaths.h"
 #include "progress/progressmodel.h"
 #include "progress/answerlog.h"
 
@@ -28,8 +27,8 @@ class ProgressScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ProgressScreen(platform::Dialogs &dialogs, const QString &logPath = platform::answerLogPath(),
-                            QWidget *parent = nullptr);
+    // logPath: the answer log, as the installation names it.
+    ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, QWidget *parent = nullptr);
 
     const ProgressModel &model() const { return m_model; }
     QString chosenName() const;

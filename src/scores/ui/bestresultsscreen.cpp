@@ -3,7 +3,7 @@
 
 #include "scores/ui/bestresultsscreen.h"
 
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
 #include "scores/bestresultsfile.h"
@@ -106,22 +106,22 @@ void addLine(QWidget *parent, const RuleLayout &line)
 
 } // namespace
 
-BestResultsScreen::BestResultsScreen(QWidget *mainWindow)
-    : design::ScreenOverMainWindow(QStringLiteral("frmScores"), Caption, mainWindow)
+BestResultsScreen::BestResultsScreen(const platform::Installation &installation, design::FixedZoom zoom, QWidget *mainWindow)
+    : design::ScreenOverMainWindow(QStringLiteral("frmScores"), Caption, zoom, mainWindow)
 {
     setGeometry(WindowPlace);
 
-    buildControls();
-    showTable(BestResultsFile(platform::scoreFilePath()).read());
+    buildControls(installation);
+    showTable(BestResultsFile(installation.scoreFile()).read());
 }
 
-void BestResultsScreen::buildControls()
+void BestResultsScreen::buildControls(const platform::Installation &installation)
 {
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgHelp"));
     picture->setGeometry(PicturePlace);
     picture->setScaledContents(true);
-    picture->setPixmap(platform::loadPicture(platform::applicationFile(PictureFile)));
+    picture->setPixmap(platform::loadPicture(installation.applicationFile(PictureFile)));
 
     for (const HeadingLayout &heading : Headings) {
         QLabel *label = new design::Label(QLatin1String(heading.name), QLatin1String(heading.text), heading.place,

@@ -11,6 +11,10 @@
 
 class QLabel;
 
+namespace platform {
+class Installation;
+}
+
 // The best-results screen: the five rows of the score file over a picture.
 // "Sluiten" shows mainWindow again and closes this screen, which deletes
 // itself; a close by the window system does the same, so the program is
@@ -19,7 +23,7 @@ class BestResultsScreen : public design::ScreenOverMainWindow
 {
     Q_OBJECT
 public:
-    explicit BestResultsScreen(QWidget *mainWindow);
+    BestResultsScreen(const platform::Installation &installation, design::FixedZoom zoom, QWidget *mainWindow);
 
     // "Sluiten", where the end-to-end tests click it too.
     static constexpr QRect CloseButtonBox = platform::twipsRect(5040, 5400, 1455, 615);
@@ -33,7 +37,7 @@ private:
         QLabel *wrong = nullptr;
     };
 
-    void buildControls();
+    void buildControls(const platform::Installation &installation);
     void showTable(const ScoreFileContent &content);
 
     std::array<RowLabels, BestResultCount> m_rows;

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "design/designfont.h"
+#include "platform/screenfont.h"
 
-namespace design {
+namespace platform {
 
-QFont arial(qreal points, bool bold)
+QFont screenFont(qreal points, bool bold)
 {
-    QFont font(FontFamily);
+    QFont font(ScreenFontFamily);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
 
-} // namespace design
+} // namespace platform

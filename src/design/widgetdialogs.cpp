@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "platform/ui/dialogs.h"
+#include "design/widgetdialogs.h"
 
 #include "design/zoomedlayout.h"
 
@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace platform {
+namespace design {
 namespace {
 
 // Only a fresh key press answers a message box: a child who still holds
@@ -41,17 +41,17 @@ private:
 
 // Texts may quote a file (a field of an exercise line, a path), which is
 // shown as it stands, never as markup.
-void prepareModal(QMessageBox &box)
+void prepareModal(QMessageBox &box, FixedZoom zoom)
 {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    design::zoomDialogFont(&box);
+    zoomDialogFont(&box, zoom);
     new HeldKeysIgnored(&box);
 }
 
-void showModal(QMessageBox &box)
+void showModal(QMessageBox &box, FixedZoom zoom)
 {
-    prepareModal(box);
+    prepareModal(box, zoom);
     box.exec();
 }
 
@@ -76,7 +76,7 @@ QString WidgetDialogs::askText(QWidget *parent, const QString &title, const QStr
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setObjectName(QStringLiteral("nameInputBox"));
-    design::zoomDialogFont(&dialog);
+    zoomDialogFont(&dialog, m_zoom);
     // The text cursor stands still: a blinking one would wake the program
     // twice a second for as long as a child thinks about what to type.
     const int flashTime = QApplication::cursorFlashTime();
@@ -90,7 +90,7 @@ bool WidgetDialogs::askYesNo(QWidget *parent, const QString &title, const QStrin
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
     QPushButton *yes = addYesNo(box);
-    showModal(box);
+    showModal(box, m_zoom);
     return box.clickedButton() == yes;
 }
 
@@ -100,7 +100,7 @@ void WidgetDialogs::openYesNo(QWidget *parent, const QString &title, const QStri
     auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *yes = addYesNo(*box);
-    prepareModal(*box);
+    prepareModal(*box, m_zoom);
     // show(), not open(): open() would make the box modal to its parent only,
     // and the question stands over every window of the program.
     QObject::connect(box, &QDialog::finished, context, [box, yes, answered] { answered(box->clickedButton() == yes); });
@@ -111,7 +111,7 @@ void WidgetDialogs::warn(QWidget *parent, const QString &title, const QString &t
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    showModal(box);
+    showModal(box, m_zoom);
 }
 
-} // namespace platform
+} // namespace design

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +30,12 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-class TestScoreFilePath : public QObject
+class TestInstallation : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void whereEverythingIs();
     void choice_data();
     void choice();
     void writableApplicationFolderKeepsItsOwnFile();
@@ -42,7 +43,30 @@ private Q_SLOTS:
     void failedCopySaysWhy();
 };
 
-void TestScoreFilePath::choice_data()
+// The running program's: the executable's folder, the folder it was started
+// in, and the user's data folder that follows XDG_DATA_HOME, with the answer
+// log and the word lists in it.
+void TestInstallation::whereEverythingIs()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Vindrel"));
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    const platform::Installation installation = platform::Installation::ofThisProgram(QStringLiteral("/start"));
+
+    QCOMPARE(installation.applicationFolder(), QCoreApplication::applicationDirPath());
+    QCOMPARE(installation.exerciseFolder(), QStringLiteral("/start"));
+    QCOMPARE(installation.userDataFolder(), dataHome.filePath(QStringLiteral("Vindrel")));
+    QCOMPARE(installation.answerLog(), dataHome.filePath(QStringLiteral("Vindrel/antwoorden.csv")));
+    QCOMPARE(installation.wordListFolder(), dataHome.filePath(QStringLiteral("Vindrel/woordenlijsten")));
+    QCOMPARE(installation.applicationFile(QStringLiteral("Beeld/vindrel.gif")),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/Beeld/vindrel.gif"));
+    QCOMPARE(installation.grownUpsProgram(), QCoreApplication::applicationDirPath() + QStringLiteral("/vindrel-volwassenen"));
+    // Nothing is chosen or made on the disk until the game asks.
+    QCOMPARE(installation.scoreFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Data/vindrel.sco"));
+    QVERIFY(!QFileInfo::exists(installation.userDataFolder()));
+}
+
+void TestInstallation::choice_data()
 {
     QTest::addColumn<bool>("installedFolderWritable");
     QTest::addColumn<bool>("installedExists");
@@ -56,7 +80,7 @@ void TestScoreFilePath::choice_data()
     QTest::newRow("system-wide without a table") << false << false << QByteArray() << false << QByteArray("(missing)");
 }
 
-void TestScoreFilePath::choice()
+void TestInstallation::choice()
 {
     QFETCH(bool, installedFolderWritable);
     QFETCH(bool, installedExists);
@@ -87,21 +111,22 @@ void TestScoreFilePath::choice()
         QCOMPARE(readFile(installed), InstalledTable);
 }
 
-void TestScoreFilePath::writableApplicationFolderKeepsItsOwnFile()
+void TestInstallation::writableApplicationFolderKeepsItsOwnFile()
 {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Data")));
     writeFile(folder.filePath(QStringLiteral("Data/vindrel.sco")), InstalledTable);
-    platform::setApplicationFolder(folder.path());
+    platform::Installation installation(folder.path(), folder.path(), folder.filePath(QStringLiteral("home")));
+    installation.chooseScoreFile();
 
-    QCOMPARE(platform::scoreFilePath(), folder.filePath(QStringLiteral("Data/vindrel.sco")));
+    QCOMPARE(installation.scoreFile(), folder.filePath(QStringLiteral("Data/vindrel.sco")));
     // Finding out whether the folder is writable leaves nothing behind.
     QCOMPARE(QDir(folder.filePath(QStringLiteral("Data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("vindrel.sco")});
-    platform::setApplicationFolder(QString());
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("home"))));
 }
 
-void TestScoreFilePath::failedCopySaysWhy_data()
+void TestInstallation::failedCopySaysWhy_data()
 {
     QTest::addColumn<QString>("blockedBy"); // what stands where the copy should go
     QTest::addColumn<bool>("installedIsAFolder");
@@ -114,7 +139,7 @@ void TestScoreFilePath::failedCopySaysWhy_data()
 
 // The program goes on with the per-user path; the score file's own messages
 // tell the grown-up when it cannot be written. The log says why.
-void TestScoreFilePath::failedCopySaysWhy()
+void TestInstallation::failedCopySaysWhy()
 {
     QFETCH(QString, blockedBy);
     QFETCH(bool, installedIsAFolder);
@@ -139,5 +164,5 @@ void TestScoreFilePath::failedCopySaysWhy()
     QVERIFY(!QFileInfo::exists(user));
 }
 
-QTEST_GUILESS_MAIN(TestScoreFilePath)
-#include "tst_scorefilepath.moc"
+QTEST_GUILESS_MAIN(TestInstallation)
+#include "tst_installation.moc"

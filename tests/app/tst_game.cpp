@@ -4,14 +4,15 @@
 #include "openwindows.h"
 #include "windowfixture.h"
 
+#include "app/game.h"
 #include "audio/musicplayer.h"
-#include "screens/goodbyescreen.h"
-#include "screens/splashscreen.h"
-#include "screens/mainwindow.h"
-#include "design/designzoom.h"
+#include "exercise/player.h"
+#include "help/ui/helpwindow.h"
 #include "platform/mediaplayer.h"
 #include "platform/twips.h"
-#include "exercise/player.h"
+#include "screens/goodbyescreen.h"
+#include "screens/mainwindow.h"
+#include "screens/splashscreen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,15 +21,22 @@
 
 #include <memory>
 
-class TestStartup : public QObject
+// The game from its splash to its goodbye, on fake services.
+class TestGame : public QObject
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<WindowFixture> fixture;
-    std::unique_ptr<QObject> musicOwner;
+    std::unique_ptr<Game> game;
 
-    SplashScreen *newSplash() { return new SplashScreen(fixture->services.services, fixture->player, musicOwner.get()); }
+    void startGame()
+    {
+        game = std::make_unique<Game>(fixture->services.services, fixture->installation, std::nullopt);
+        game->start();
+    }
+
+    SplashScreen *splash() const { return shownWindow<SplashScreen>(); }
 
     int visibleMainWindows() const
     {
@@ -39,26 +47,21 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        fixture = std::make_unique<WindowFixture>();
-        musicOwner = std::make_unique<QObject>();
-    }
+    void init() { fixture = std::make_unique<WindowFixture>(); }
 
     void cleanup()
     {
+        game.reset();
         deleteAllWindows();
-        musicOwner.reset();
         fixture.reset();
-        design::DesignZoom::fix(std::nullopt);
     }
 
     void splashStandsThreeSecondsThenAsksTheName()
     {
         fixture->services.dialogs.textAnswer = QStringLiteral("Lotte");
-        auto *splash = newSplash();
-        splash->show();
-        QPointer<SplashScreen> splashAlive(splash);
+        startGame();
+        QPointer<SplashScreen> splashAlive(splash());
+        QVERIFY(splashAlive);
 
         fixture->services.clock.advance(2999);
         QVERIFY(fixture->services.dialogs.shown.isEmpty());
@@ -78,7 +81,20 @@ private Q_SLOTS:
         QCOMPARE(prompt.text, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\nGebruik in dit scherm even de knop "
                                              "'HELP'\r\nvoor iets meer uitleg bij dit programma."));
         QCOMPARE(visibleMainWindows(), 1);
-        QCOMPARE(fixture->player.name(), QStringLiteral("Lotte"));
+        QCOMPARE(game->player().name(), QStringLiteral("Lotte"));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!splashAlive);
+    }
+
+    // Until the start-up step is done with it, the splash stays whatever the
+    // window system asks.
+    void splashStaysUntilTheStartupStep()
+    {
+        startGame();
+        QPointer<SplashScreen> splashAlive(splash());
+        QVERIFY(!splashAlive->close());
+        QVERIFY(splashAlive->isVisible());
+        fixture->services.clock.advance(3000);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!splashAlive);
     }
@@ -94,9 +110,8 @@ private Q_SLOTS:
     void splashHasAFixedDialogBorder()
     {
         QFETCH(int, zoom);
-        design::DesignZoom::fix(zoom);
-        auto *splash = newSplash();
-        const QImage image = splash->grab().toImage();
+        SplashScreen splash(fixture->services.clock, zoom);
+        const QImage image = splash.grab().toImage();
         const QSize clientArea = QSize(platform::twips(7950), platform::twips(5130)) * zoom;
         QVERIFY(image.width() > clientArea.width() && image.height() > clientArea.height());
         // A raised edge all round: light at the top and left, dark at the
@@ -137,7 +152,7 @@ private Q_SLOTS:
     void goodbyeThanksByNameAndEndsAfter3500ms()
     {
         fixture->player.setNameFromAnswer(QStringLiteral("Lotte"));
-        QPointer<GoodbyeScreen> goodbye = new GoodbyeScreen(fixture->services.clock, fixture->player);
+        QPointer<GoodbyeScreen> goodbye = new GoodbyeScreen(fixture->services.clock, fixture->installation, fixture->player, std::nullopt);
         goodbye->showMaximized();
         QCOMPARE(goodbye->windowTitle(), QStringLiteral("  VINDREL"));
         QCOMPARE(goodbye->findChild<QLabel *>(QStringLiteral("lblNaam"))->text(), QStringLiteral("Lotte"));
@@ -156,7 +171,7 @@ private Q_SLOTS:
 
     void goodbyeClosedByTheWindowSystemEndsOnce()
     {
-        QPointer<GoodbyeScreen> goodbye = new GoodbyeScreen(fixture->services.clock, fixture->player);
+        QPointer<GoodbyeScreen> goodbye = new GoodbyeScreen(fixture->services.clock, fixture->installation, fixture->player, std::nullopt);
         goodbye->showMaximized();
         QSignalSpy ending(goodbye, &GoodbyeScreen::programEnding);
         QVERIFY(goodbye->close());
@@ -171,31 +186,74 @@ private Q_SLOTS:
     void splashDeletedWhileTheNameIsAsked()
     {
         fixture->services.dialogs.textAnswer = QStringLiteral("Lotte");
-        QPointer<SplashScreen> splash = newSplash();
-        splash->show();
-        fixture->services.dialogs.whileOpen = [&splash] { delete splash.data(); };
+        startGame();
+        QPointer<SplashScreen> splashAlive(splash());
+        fixture->services.dialogs.whileOpen = [&splashAlive] { delete splashAlive.data(); };
 
         fixture->services.clock.advance(3000);
 
-        QVERIFY(!splash);
-        QCOMPARE(fixture->player.name(), QStringLiteral("Lotte"));
+        QVERIFY(!splashAlive);
+        QCOMPARE(game->player().name(), QStringLiteral("Lotte"));
         QCOMPARE(visibleMainWindows(), 1);
     }
 
-    // The music goes with the owner it was given, while the application and
-    // its sound device still stand.
-    void musicBelongsToTheOwnerGiven()
+    // The music starts with the start-up step and goes with the game, while
+    // the application and its sound device still stand; the tunes are those
+    // of the folder the game was started in.
+    void musicBelongsToTheGame()
     {
-        newSplash()->show();
+        startGame();
+        QVERIFY(!game->music());
         fixture->services.clock.advance(3000);
-        QCOMPARE(musicOwner->findChildren<MusicPlayer *>().size(), 1);
+        QVERIFY(game->music());
         QCOMPARE(int(fixture->audio.player.state), int(platform::MediaPlayer::PlayState::Playing));
+        QCOMPARE(fixture->audio.player.fileName, fixture->installation.exerciseFolder() + QStringLiteral("/Geluid/cooleys.mid"));
 
-        musicOwner.reset();
+        game.reset();
 
         QCOMPARE(int(fixture->audio.player.state), int(platform::MediaPlayer::PlayState::Stopped));
     }
+
+    // AFSLUITEN, or the window system closing the main window, brings the
+    // goodbye screen once, thanking the child by name; the help windows go.
+    void leavingBringsTheGoodbye_data()
+    {
+        QTest::addColumn<bool>("byIcon");
+        QTest::newRow("AFSLUITEN") << true;
+        QTest::newRow("closed by the window system") << false;
+    }
+
+    void leavingBringsTheGoodbye()
+    {
+        QFETCH(bool, byIcon);
+        fixture->services.dialogs.textAnswer = QStringLiteral("Lotte");
+        startGame();
+        fixture->services.clock.advance(3000);
+        MainWindow *window = game->mainWindow();
+        QVERIFY(window && window->isVisible());
+        QWidget *helpIcon = window->findChild<QWidget *>(QStringLiteral("imgHelp"));
+        QTest::mouseClick(helpIcon, Qt::LeftButton, {}, helpIcon->rect().center());
+        QPointer<HelpWindow> help = window->helpWindows().value(0);
+        QVERIFY(help);
+
+        if (byIcon) {
+            QWidget *leave = window->findChild<QWidget *>(QStringLiteral("imgSluiten"));
+            QTest::mouseClick(leave, Qt::LeftButton, {}, leave->rect().center());
+        } else {
+            window->close();
+        }
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(!help);
+        QVERIFY(!window->isVisible());
+        int goodbyes = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            goodbyes += qobject_cast<GoodbyeScreen *>(widget) && widget->isVisible() ? 1 : 0;
+        QCOMPARE(goodbyes, 1);
+        QCOMPARE(shownWindow<GoodbyeScreen>()->findChild<QLabel *>(QStringLiteral("lblNaam"))->text(), QStringLiteral("Lotte"));
+    }
 };
 
-QTEST_MAIN(TestStartup)
-#include "tst_startup.moc"
+QTEST_MAIN(TestGame)
+#include "tst_game.moc"

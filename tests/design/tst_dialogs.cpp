@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "platform/ui/dialogs.h"
+#include "design/widgetdialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,7 +47,7 @@ private:
         }
     }
 
-    platform::WidgetDialogs m_dialogs;
+    design::WidgetDialogs m_dialogs;
 
 private Q_SLOTS:
     void heldKeysAnswerNoMessageBox()

@@ -36,14 +36,4 @@ public:
     virtual void warn(QWidget *parent, const QString &title, const QString &text) = 0;
 };
 
-class WidgetDialogs : public Dialogs
-{
-public:
-    QString askText(QWidget *parent, const QString &title, const QString &message) override;
-    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
-    void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
-                   std::function<void(bool)> answered) override;
-    void warn(QWidget *parent, const QString &title, const QString &text) override;
-};
-
 } // namespace platform

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 
 #include "platform/logging.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +13,6 @@
 
 namespace platform {
 namespace {
-
-QString &applicationFolderOverride()
-{
-    static QString folder;
-    return folder;
-}
 
 // The entry of folder whose name equals name but for case, or name itself.
 QString matchingEntry(const QString &folder, const QString &name)
@@ -43,33 +36,47 @@ bool canCreateFilesIn(const QString &folder)
     return probe.open();
 }
 
-// ~/.local/share/Vindrel: the program's files that belong to the user.
-QString userDataFolder()
+// The folder of the running executable, known before any application object.
+QString executableFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
 }
 
 } // namespace
 
-QString applicationFolder()
+Installation::Installation(const QString &applicationFolder, const QString &exerciseFolder, const QString &userDataFolder)
+    : m_applicationFolder(applicationFolder)
+    , m_exerciseFolder(exerciseFolder)
+    , m_userDataFolder(userDataFolder)
+    , m_scoreFile(applicationFile(QStringLiteral("Data/vindrel.sco")))
 {
-    const QString &folder = applicationFolderOverride();
-    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
-QString currentFolder()
+Installation Installation::ofThisProgram(const QString &exerciseFolder)
 {
-    return QDir::currentPath();
+    return Installation(executableFolder(), exerciseFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
-void setApplicationFolder(const QString &folder)
+void Installation::chooseScoreFile()
 {
-    applicationFolderOverride() = folder;
+    const QString installedFile = applicationFile(QStringLiteral("Data/vindrel.sco"));
+    m_scoreFile = platform::chooseScoreFile(installedFile, canCreateFilesIn(QFileInfo(installedFile).absolutePath()),
+                                            m_userDataFolder + QStringLiteral("/vindrel.sco"));
 }
 
-QString applicationFile(const QString &name)
+QString Installation::answerLog() const
 {
-    return QDir(applicationFolder()).filePath(name);
+    return m_userDataFolder + QStringLiteral("/antwoorden.csv");
+}
+
+QString Installation::wordListFolder() const
+{
+    return m_userDataFolder + QStringLiteral("/woordenlijsten");
+}
+
+QString Installation::applicationFile(const QString &name) const
+{
+    return QDir(m_applicationFolder).filePath(name);
 }
 
 QString localPath(const QString &base, const QString &windowsPieces)
@@ -79,18 +86,6 @@ QString localPath(const QString &base, const QString &windowsPieces)
     for (const QString &piece : pieces)
         path += QLatin1Char('/') + matchingEntry(path, piece);
     return path;
-}
-
-QString scoreFilePath()
-{
-    const QString installedFile = applicationFile(QStringLiteral("Data/vindrel.sco"));
-    const QString userFile = userDataFolder() + QStringLiteral("/vindrel.sco");
-    return chooseScoreFile(installedFile, canCreateFilesIn(QFileInfo(installedFile).absolutePath()), userFile);
-}
-
-QString answerLogPath()
-{
-    return userDataFolder() + QStringLiteral("/antwoorden.csv");
 }
 
 QString chooseScoreFile(const QString &installedFile, bool installedFolderWritable, const QString &userFile)
