@@ -113,7 +113,7 @@ int main(int argc, char *argv[])
     Mix_SetPostMix(countMixedFrames, nullptr);
     QThread::msleep(100);
     std::vector<double> outputPositionAtCall;
-    for (int sound = 0; sound < Sounds; ++sound) {
+    for (int round = 0; round < Sounds; ++round) {
         // Calls fall anywhere within a mixing period.
         QThread::usleep(QRandomGenerator::global()->bounded(20000));
         const qint64 now = benchClock.nsecsElapsed();

@@ -43,7 +43,7 @@ public:
     static int rightGroupOfLine(int line) { return line % 3 + 1; }
 
     QString applicationPath(const QString &relative) const { return m_application.filePath(relative); }
-    // An exercise file of the current folder's Data folder.
+    // An exercise file of the start folder's Data folder.
     QString exercisePath(const QString &name) const { return m_current.filePath(QStringLiteral("Data/") + name); }
 
     static void writeFile(const QString &path, const QByteArray &bytes)
