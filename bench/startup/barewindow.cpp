@@ -2,16 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
 // The reference for the game's start-up: a bare Qt 6 window of the splash's
-// size, built like the program and started the same way, so that bench/run.sh
-// measures both side by side on the same machine at the same moment.
+// size with a line of text, as any first window shows, built like the program
+// and started the same way, so that bench/run.sh measures both side by side
+// on the same machine at the same moment.
 
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
+    QLabel window(QStringLiteral("Vindrel"));
     window.resize(536, 348);
     window.show();
     return app.exec();
