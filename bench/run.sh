@@ -5,7 +5,8 @@
 # Builds Vindrel when needed, measures it and writes bench/RESULTS.md: start-up
 # time to the splash beside a bare Qt 6 window's, memory with the main window shown, processor share
 # while idle and while a help window scrolls, and the benchmark programs
-# (help tick, sound latency, exercise loading and best-results update).
+# (help tick, sound latency, exercise loading and best-results update, the
+# proposed exercises' quality and speed).
 # Runs the real program on a virtual X display (Xvfb) without a sound card.
 set -euo pipefail
 
@@ -174,6 +175,7 @@ help_ticks=$(run_bench help/bench_help env QT_QPA_PLATFORM=offscreen)
 audio_latency=$(run_bench bench_audio env)
 engine=$(run_bench bench_engine env)
 progress=$(run_bench bench_progress env QT_QPA_PLATFORM=offscreen)
+wordlist=$(run_bench wordlist/bench_wordlist env QT_QPA_PLATFORM=offscreen)
 
 cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
@@ -237,6 +239,22 @@ $engine
 
 \`\`\`
 $progress
+\`\`\`
+
+## Exercises proposed from plain words (bench/wordlist)
+
+Each word of \`bench/wordlist/words.txt\`, common words of groep 3 to 5
+annotated by hand with the spelling points they hold and the misspellings a
+child could make of each, gets the exercise the list proposer makes for the
+whole list. A proposal is good when its gap lies on an annotated point, its
+right group completes the word, its two wrong groups give misspellings
+annotated for that point, and the point's right group does not stand in the
+same place in every exercise. The time for 100 words is set beside the time
+the word-list checker takes to check the 100 exercises they make, the step
+that follows in the same window.
+
+\`\`\`
+$wordlist
 \`\`\`
 EOF
 echo "Wrote $results"

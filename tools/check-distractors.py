@@ -20,19 +20,17 @@ is no longer made by the exercise.
 """
 
 import argparse
-import importlib.util
 import sys
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
+import pictures
+
 WORD_LISTS = {
     "nl": Path("/usr/share/dict/dutch"),
     "en": Path("/usr/share/dict/british-english"),
 }
 
-module_source = importlib.util.spec_from_file_location("make_exercises", HERE / "make-exercises.py")
-make_exercises = importlib.util.module_from_spec(module_source)
-module_source.loader.exec_module(make_exercises)
+make_exercises = pictures.load_tool("make-exercises.py")
 
 
 def read_word_list(path):
@@ -43,7 +41,7 @@ def read_word_list(path):
 
 def findings(exercise, word_lists):
     """(word, where found) for each wrong group that makes a known word."""
-    icon_words = {word for source in exercise.picture.split(make_exercises.PICTURE_JOIN)
+    icon_words = {word for source in pictures.picture_sources(exercise.picture)
                   for word in source.partition(":")[2].lower().split("-")}
     for group in exercise.wrong:
         made = exercise.filled(group).lower()
@@ -56,7 +54,7 @@ def findings(exercise, word_lists):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--table", type=Path, default=HERE / "exercises.tsv")
+    parser.add_argument("--table", type=Path, default=make_exercises.TABLE)
     args = parser.parse_args()
 
     word_lists = {name: read_word_list(path) for name, path in WORD_LISTS.items()}

@@ -13,21 +13,13 @@ The table tools/exercises.tsv holds one word a line (tab separated):
 file ("easy" goes to data/Data/vindrel.txt, "hard" to data/Data/vindrel2.txt),
 the word, the word with its gap "..", the right letter group, two wrong letter
 groups, the spelling point (written as the eighth field of the line), the
-picture as icon set and icon name (two icons joined by "+" stand side by side), whether the word is played or spare, and
-the distractor words tools/check-distractors.py finds that a person accepted.
+picture (see tools/pictures.py: icon set and icon name, two icons joined by
+"+" stand side by side), whether the word is played or spare, and the
+distractor words tools/check-distractors.py finds that a person accepted.
 The program itself never needs this tool.
 
-The icons come from three npm packages; install them into a scratch folder
-outside the repository first:
-
-    mkdir -p /tmp/npm-content && cd /tmp/npm-content &&
-    npm install @iconify-json/fluent-emoji-flat@1.2.6 @iconify-json/noto@1.2.9 \
-                @iconify-json/twemoji@1.2.5
-
-and pass its node_modules folder with --icons. Each picture is rendered with
-rsvg-convert and turned into data/Beeld/<word>.gif by ImageMagick's convert.
-Edge pixels are blended with the main window's grey, so the transparent GIF
-shows without a jagged rim.
+--icons is the node_modules folder that holds the icon sets (see
+tools/pictures.py); each picture becomes data/Beeld/<word>.gif.
 
 The program reads lines 1 to 75 of a file and, by its start rule, never lines
 2 and 3, so each file holds exactly 75 words: two spare ones on lines 2 and 3
@@ -38,29 +30,19 @@ of the time.
 """
 
 import argparse
-import json
 import random
-import subprocess
-import sys
 import tempfile
 from dataclasses import dataclass
 from pathlib import Path
 
+import pictures
+
 GAP = ".."
 LINES_READ = 75
-PICTURE_SIZE = 300
-PICTURE_JOIN = "+"
-WINDOW_GREY = "#E0E0E0"
 OUTPUT_FILES = {"easy": "vindrel.txt", "hard": "vindrel2.txt"}
-ICON_SETS = {
-    "fluent": "@iconify-json/fluent-emoji-flat/icons.json",
-    "noto": "@iconify-json/noto/icons.json",
-    "twemoji": "@iconify-json/twemoji/icons.json",
-}
 SPARE_LINES = (2, 3)
 USES = ("play", "spare")
-
-REPO = Path(__file__).resolve().parent.parent
+TABLE = Path(__file__).resolve().parent / "exercises.tsv"
 
 
 @dataclass
@@ -81,17 +63,12 @@ class Exercise:
 
 
 def fail(message):
-    sys.exit(f"make-exercises: {message}")
+    pictures.fail("make-exercises", message)
 
 
 def read_table(path):
     exercises = []
-    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        fields = raw.split("\t")
-        if len(fields) != 10:
-            fail(f"{path.name}:{number}: expected 10 tab-separated fields, found {len(fields)}")
+    for number, fields in pictures.table_rows(path, 10, "make-exercises"):
         level, word, gapped, right, wrong1, wrong2, point, picture, use, accepted = fields
         accepted = () if accepted == "-" else tuple(w.strip() for w in accepted.split(","))
         exercises.append(Exercise(level, word, gapped, right, (wrong1, wrong2), point, picture, use, accepted,
@@ -99,11 +76,14 @@ def read_table(path):
     return exercises
 
 
-def check(exercises):
+def check(exercises, sets):
     """Stops at the first line that would give a child a wrong or unanswerable exercise."""
     seen = {level: set() for level in OUTPUT_FILES}
     for ex in exercises:
         where = f"line {ex.line_number} ({ex.word})"
+        unknown = pictures.unknown_sources(sets, ex.picture)
+        if unknown:
+            fail(f"{where}: no icon {', '.join(unknown)}")
         if ex.level not in OUTPUT_FILES:
             fail(f"{where}: file must be one of {', '.join(OUTPUT_FILES)}")
         if ex.gapped.count(GAP) != 1:
@@ -165,77 +145,26 @@ def write_exercise_file(lines, path):
     path.write_bytes("".join(line + "\r\n" for line in lines).encode("cp1252"))
 
 
-def load_icon_sets(icons_root):
-    sets = {}
-    for name, relative in ICON_SETS.items():
-        path = icons_root / relative
-        if not path.is_file():
-            fail(f"{path} not found; install the icon package (see the top of this script)")
-        sets[name] = json.loads(path.read_text(encoding="utf-8"))
-    return sets
-
-
-def icon_body(sets, source):
-    """The icon's viewBox and drawing, as one nested <svg> to place."""
-    set_name, _, icon_name = source.partition(":")
-    if set_name not in sets:
-        fail(f"unknown icon set in {source!r}")
-    data = sets[set_name]
-    icon = data["icons"].get(icon_name)
-    if icon is None:
-        fail(f"{source!r} is not in the icon set")
-    left, top = icon.get("left", data.get("left", 0)), icon.get("top", data.get("top", 0))
-    width, height = icon.get("width", data.get("width", 16)), icon.get("height", data.get("height", 16))
-    return f'viewBox="{left} {top} {width} {height}">{icon["body"]}</svg>'
-
-
-def icon_svg(sets, picture):
-    """One icon fills the square; icons joined by "+" share it side by side,
-    for a word no single icon names (a cold face beside a snowflake)."""
-    sources = picture.split(PICTURE_JOIN)
-    side = PICTURE_SIZE / len(sources)
-    top = (PICTURE_SIZE - side) / 2
-    parts = "".join(f'<svg x="{i * side}" y="{top}" width="{side}" height="{side}" {icon_body(sets, source)}'
-                    for i, source in enumerate(sources))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {PICTURE_SIZE} {PICTURE_SIZE}" '
-            f'width="{PICTURE_SIZE}" height="{PICTURE_SIZE}">{parts}</svg>')
-
-
-def render_picture(svg, target, scratch):
-    svg_path = scratch / "icon.svg"
-    png_path = scratch / "icon.png"
-    svg_path.write_text(svg, encoding="utf-8")
-    subprocess.run(["rsvg-convert", "-w", str(PICTURE_SIZE), "-h", str(PICTURE_SIZE),
-                    "-o", str(png_path), str(svg_path)], check=True)
-    # Blend every visible pixel with the window grey and keep only a one-bit
-    # mask, which is all GIF transparency can hold.
-    subprocess.run(["convert", str(png_path),
-                    "(", "+clone", "-alpha", "extract", "-threshold", "8%", ")",
-                    "(", "-clone", "0", "-background", WINDOW_GREY, "-flatten", ")",
-                    "-delete", "0", "+swap", "-alpha", "off",
-                    "-compose", "CopyOpacity", "-composite", "-strip", str(target)], check=True)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--icons", type=Path, required=True,
                         help="node_modules folder that holds the @iconify-json icon sets")
-    parser.add_argument("--table", type=Path, default=REPO / "tools" / "exercises.tsv")
-    parser.add_argument("--data", type=Path, default=REPO / "data")
+    parser.add_argument("--table", type=Path, default=TABLE)
+    parser.add_argument("--data", type=Path, default=pictures.REPO / "data")
     args = parser.parse_args()
 
     exercises = read_table(args.table)
-    check(exercises)
-    sets = load_icon_sets(args.icons)
+    sets = pictures.load_icon_sets(args.icons)
+    check(exercises, sets)
 
     for level, file_name in OUTPUT_FILES.items():
         write_exercise_file(exercise_lines(exercises, level), args.data / "Data" / file_name)
 
-    pictures = args.data / "Beeld"
-    pictures.mkdir(parents=True, exist_ok=True)
+    beeld = args.data / "Beeld"
+    beeld.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as scratch:
         for ex in exercises:
-            render_picture(icon_svg(sets, ex.picture), pictures / f"{ex.word}.gif", Path(scratch))
+            pictures.render_picture(pictures.icon_svg(sets, ex.picture), pictures.picture_file(ex.word, beeld), Path(scratch))
     print(f"wrote {', '.join(OUTPUT_FILES.values())} and {len(exercises)} pictures")
 
 

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "wordlist/exerciseproposal.h"
+
+#include <algorithm>
+
+namespace wordlist {
+
+namespace {
+
+const QString Gap = QStringLiteral("..");
+
+QString filledIn(const WordAnalysis &analysis, const GapForm &form, const QString &group)
+{
+    return analysis.word.left(form.start) + group + analysis.word.mid(form.start + form.length);
+}
+
+// A capital the word starts with goes into every group at its start.
+QString inWordCase(const WordAnalysis &analysis, const GapForm &form, const QString &group)
+{
+    if (form.start != 0 || group.isEmpty() || !analysis.word.at(0).isUpper())
+        return group;
+    return group.at(0).toUpper() + group.mid(1);
+}
+
+// The same word always gets the same place, and different words different
+// ones, without a random generator: a proposal can be made again.
+int placeOf(const QString &word)
+{
+    uint sum = 0;
+    for (const QChar letter : word)
+        sum = sum * 31 + letter.unicode();
+    return int(sum % 3) + 1;
+}
+
+// The right group at its place, the wrong ones in the other two in order.
+void arrange(ExerciseProposal &proposal, const QString &right, const QString &first, const QString &second)
+{
+    proposal.rightPosition = std::clamp(proposal.rightPosition, 1, 3);
+    const std::array<QString, 2> wrong {first, second};
+    int next = 0;
+    for (int i = 0; i < 3; ++i)
+        proposal.groups[i] = i == proposal.rightPosition - 1 ? right : wrong[next++];
+}
+
+std::pair<QString, QString> wrongGroupsOf(const ExerciseProposal &proposal)
+{
+    QStringList wrong;
+    for (int i = 0; i < 3; ++i) {
+        if (i != proposal.rightPosition - 1)
+            wrong.append(proposal.groups[i]);
+    }
+    return {wrong.at(0), wrong.at(1)};
+}
+
+} // namespace
+
+ExerciseLine ExerciseProposal::toExerciseLine(const QString &picturePath) const
+{
+    ExerciseLine line;
+    line.picturePath = picturePath;
+    line.word = word;
+    line.gappedWord = gappedWord;
+    line.choices = groups;
+    line.rightChoice = QString::number(rightPosition);
+    line.spellingPoint = label();
+    return line;
+}
+
+QStringList wrongGroupCandidates(const WordAnalysis &analysis, const PointInWord &point, qsizetype form, const WordCheck &isWord)
+{
+    const GapForm &gap = point.forms.at(std::clamp<qsizetype>(form, 0, point.forms.size() - 1));
+    QStringList candidates;
+    for (const QString &group : gap.wrongGroups)
+        candidates.append(inWordCase(analysis, gap, group));
+    if (isWord && candidates.size() > 2) {
+        std::stable_partition(candidates.begin() + 1, candidates.end(),
+                              [&](const QString &group) { return !isWord(filledIn(analysis, gap, group).toLower()); });
+    }
+    return candidates;
+}
+
+std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, int groep)
+{
+    if (analysis.points.isEmpty())
+        return std::nullopt;
+    if (groep > 0) {
+        for (const PointInWord &point : analysis.points) {
+            if (spellingPointInfo(point.point).groep <= groep)
+                return point;
+        }
+    }
+    return analysis.points.first();
+}
+
+ExerciseProposal proposeExercise(const WordAnalysis &analysis, const PointInWord &point, int rightPosition, qsizetype form,
+                                 const WordCheck &isWord)
+{
+    const qsizetype formIndex = std::clamp<qsizetype>(form, 0, point.forms.size() - 1);
+    const GapForm &gap = point.forms.at(formIndex);
+    const QStringList wrong = wrongGroupCandidates(analysis, point, formIndex, isWord);
+
+    ExerciseProposal proposal;
+    proposal.word = analysis.word;
+    proposal.gappedWord = analysis.word.left(gap.start) + Gap + analysis.word.mid(gap.start + gap.length);
+    proposal.point = point.point;
+    proposal.rightPosition = rightPosition;
+    arrange(proposal, analysis.word.mid(gap.start, gap.length), wrong.at(0), wrong.at(1));
+    return proposal;
+}
+
+std::optional<ExerciseProposal> proposeExercise(const WordAnalysis &analysis, const ProposalOptions &options)
+{
+    const std::optional<PointInWord> point = chosenPoint(analysis, options.groep);
+    if (!point)
+        return std::nullopt;
+    return proposeExercise(analysis, *point, placeOf(analysis.word), 0, options.isWord);
+}
+
+std::optional<ExerciseProposal> withWrongGroups(const ExerciseProposal &proposal, const QString &first, const QString &second)
+{
+    const QString &right = proposal.rightGroup();
+    for (const QString &group : {first, second}) {
+        if (group.isEmpty() || group == right || group.contains(QLatin1Char('|')) || group.contains(Gap))
+            return std::nullopt;
+    }
+    if (first == second)
+        return std::nullopt;
+    ExerciseProposal changed = proposal;
+    arrange(changed, right, first, second);
+    return changed;
+}
+
+ExerciseProposal withRightPosition(const ExerciseProposal &proposal, int rightPosition)
+{
+    const auto [first, second] = wrongGroupsOf(proposal);
+    ExerciseProposal moved = proposal;
+    moved.rightPosition = rightPosition;
+    arrange(moved, proposal.rightGroup(), first, second);
+    return moved;
+}
+
+} // namespace wordlist
