@@ -23,8 +23,8 @@ import os
 import shutil
 import sys
 
-from virtualdesktop import (DESIGN_AREA, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE, Failure,
-                            Screen, at_zoom, centre, find_main_window, placement, program_environment, run_test, started)
+from desktop import (DESIGN_AREA, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE, Failure, Screen,
+                     at_zoom, centre, find_main_window, placement, program_environment, run_test, started)
 
 PLAYER_NAME = "Noor"
 EXERCISE_LINES = 75

@@ -41,7 +41,7 @@ ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
 section "Debian package"
 "$root/tools/package.sh" "${common[@]}"
-python3 "$root/tests/e2e/e2e_package.py" --deb "$root"/build-package/vindrel_*_amd64.deb
+PYTHONPATH="$root/tools" python3 "$root/tests/e2e/e2e_package.py" --deb "$root"/build-package/vindrel_*_amd64.deb
 
 section "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \

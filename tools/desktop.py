@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Vindrel developers
 
 """Driving the real program on a virtual X display, for the end-to-end tests
-and the tools that show the program (tools/screenshots.py).
+(which find it on PYTHONPATH, as their CMakeLists.txt sets it) and the tools
+that show the program (tools/screenshots.py).
 
 A control is clicked at its place in the window design (in pixels at the
 original size), grown by the window's zoom and moved by where the design area
