@@ -4,6 +4,7 @@
 // The real program run as the word-list checker, from a terminal without a
 // screen: its report, its exit status and its messages.
 
+#include "childprocess.h"
 #include "platform/version.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@ Run runProgram(const QStringList &arguments)
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     QProcess process;
+    testsupport::endWithTheTest(process);
     process.setProcessEnvironment(environment);
     process.start(Program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)

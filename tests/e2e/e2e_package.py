@@ -71,7 +71,8 @@ def ordinary_player(work, display):
     for folder in (env["XDG_RUNTIME_DIR"], env["XDG_DATA_HOME"], env["XDG_CONFIG_HOME"]):
         os.makedirs(folder, 0o700, exist_ok=True)
         os.chown(folder, nobody.pw_uid, nobody.pw_gid)
-    return ("setpriv", "--reuid=%d" % nobody.pw_uid, "--regid=%d" % nobody.pw_gid, "--clear-groups")
+    # A change of user clears the wish to die with the test: setpriv makes it again.
+    return ("setpriv", "--reuid=%d" % nobody.pw_uid, "--regid=%d" % nobody.pw_gid, "--clear-groups", "--pdeathsig", "KILL")
 
 
 def read(path):

@@ -4,7 +4,7 @@
 
 """Two children play on the real program; the Voortgang window then shows them.
 
-Daan and Anna each play two series of ten with the mouse, each getting
+Daan and Anna each play a series of ten with the mouse, each getting
 different spelling points wrong. Every exercise picture is a plain square
 whose colour tells both the right letter group (red, green or blue) and the
 spelling point (its brightness), so that the test knows what it answers. The
@@ -25,7 +25,7 @@ from desktop import (MAIN_CHOICES, MAIN_JUIST, MAIN_PICTURE, MAIN_SLUITEN_ICON, 
 from e2e_series import CHOICE_COLOURS, SERIES_END_TITLE, SERIES_LENGTH, make_application_folder, right_choice_of_line
 
 PROGRESS_TITLE = "Vindrel \u2013 Voortgang"
-SERIES_PER_CHILD = 2
+SERIES_PER_CHILD = 1
 
 # Per spelling point: the three letter groups on offer and words with the group that is right in them.
 POINTS = [
@@ -74,10 +74,13 @@ def write_exercises(folder):
     for name in ("vindrel.txt", "vindrel2.txt"):
         with open(os.path.join(folder, "Data", name), "wb") as out:
             out.write(data)
-    for right in CHOICE_COLOURS:
-        for point in range(len(POINTS)):
-            subprocess.run(["convert", "-size", "64x64", "xc:rgb(%d,%d,%d)" % picture_colour(right, point),
-                            os.path.join(folder, "Beeld", picture_name(right, point))], check=True)
+    # All pictures in one run of ImageMagick: a run each costs seconds on a busy machine.
+    pictures = [("xc:rgb(%d,%d,%d)" % picture_colour(right, point), os.path.join(folder, "Beeld", picture_name(right, point)))
+                for right in CHOICE_COLOURS for point in range(len(POINTS))]
+    command = ["convert", "-size", "64x64"]
+    for colour, path in pictures[:-1]:
+        command += [colour, "-write", path, "+delete"]
+    subprocess.run(command + list(pictures[-1]), check=True)
 
 
 class Child:

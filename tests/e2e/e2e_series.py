@@ -91,7 +91,11 @@ def make_application_folder(folder, executable, shipped_data, fixtures, grownups
 class Player:
     def __init__(self, screen):
         self.screen = screen
-        self.main = None
+        self.found = None
+
+    @property
+    def main(self):
+        return self.screen.current(self.found)
 
     def shown(self, control):
         return self.screen.button_shown(self.main, control)
@@ -104,10 +108,10 @@ class Player:
         return None
 
     def main_window_visible(self):
-        return self.main[0] in [w[0] for w in self.screen.windows().values()]
+        return self.found[0] in [w[0] for w in self.screen.windows().values()]
 
     def give_name(self):
-        self.main = find_main_window(self.screen)
+        self.found = find_main_window(self.screen)
         self.screen.run("xdotool", "type", "--delay", "30", PLAYER_NAME)
         self.screen.run("xdotool", "key", "Return")
 
@@ -175,8 +179,10 @@ def play(args, work, display):
     # The goodbye screen is made right after the click on AFSLUITEN and the
     # end comes GOODBYE_DELAY after it was made. (A window manager may show
     # the screen a good while after it was made, so the click is the mark.)
-    # In the sanitizer build the leak check at the exit adds a little more.
-    if not GOODBYE_DELAY <= waited <= GOODBYE_DELAY + 2.5:
+    # What comes on top (the click reaching the program, the leak check at the
+    # exit in the sanitizer build) takes a few seconds on a busy machine; the
+    # delay itself is timed exactly by the goodbye screen's own test.
+    if not GOODBYE_DELAY <= waited <= GOODBYE_DELAY + 6:
         raise Failure("the program ended %.2f s after AFSLUITEN was clicked" % waited)
     print("series played, scores stored, program ended %.2f s after AFSLUITEN" % waited)
 

@@ -203,7 +203,8 @@ void TestHelpWindow::sluitenOfferedAtOnce()
         writeHelpText({});
     HelpWindow *help = openHelp();
     QVERIFY(!cmdEinde(help)->isHidden());
-    ticks(2000);
+    // Past the end of the first pass, where the message of a missing file starts again.
+    ticks(areaHeight(help) + LinePitch * 2 + 28);
     QVERIFY(!cmdEinde(help)->isHidden());
 
     QPointer<HelpWindow> watched(help);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
+#include "childprocess.h"
 #include "scorefixtures.h"
 #include "progress/answerlog.h"
 
@@ -94,6 +95,10 @@ void TestAnswerLog::writesOneLinePerAnswer_data()
         << AnswerRecord{day, QTime(8, 1, 2), QStringLiteral("Zoë"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QString(), Outcome::TimeUp, 10}
         << QByteArray("2026-12-14T08:01:02,Zo\xc3\xab,gemakkelijk,kaas,aa/a,,tijd om,10.0\n") << QStringLiteral("Zoë");
+    QTest::newRow("comma")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, Bo"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,\"Anna, Bo\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("Anna, Bo");
     QTest::newRow("comma and quote")
         << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, \"Annie\""), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QStringLiteral("aa"), Outcome::Right, 2}
@@ -188,24 +193,28 @@ void TestAnswerLog::killedWriterNeverLeavesATornLine()
 {
     const AnswerLog log(logPath());
     constexpr int Kills = 15;
+    // Far more than a writer writes before the kill reaches it, however busy
+    // the machine: the kill lands in its stream of answers, never after it.
+    constexpr int Count = 100000;
     for (int round = 1; round <= Kills; ++round) {
         const QString name = QStringLiteral("K%1").arg(round);
+        const int told = QRandomGenerator::global()->bounded(1, 200);
         QProcess writer;
-        writer.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), name, QStringLiteral("0")});
-        QVERIFY(writer.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!wordsOf(log.read(), name).isEmpty(), 10000);
-        QTest::qSleep(QRandomGenerator::global()->bounded(1, 50));
-        QCOMPARE(writer.state(), QProcess::Running);
+        testsupport::endWithTheTest(writer);
+        writer.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), name, QString::number(Count), QString::number(told)});
+        QVERIFY2(writer.waitForReadyRead(testsupport::HelperWaitMilliseconds), writer.readAllStandardError().constData());
         writer.kill();
         QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 
         // Every writer's answers stand one after the other, none missing:
-        // at most its last, unfinished one is gone.
+        // at least those it told of, and at most its last, unfinished one is gone.
         const QList<AnswerRecord> answers = log.read();
         for (int earlier = 1; earlier <= round; ++earlier) {
             const QStringList words = wordsOf(answers, QStringLiteral("K%1").arg(earlier));
             QCOMPARE(words, numbersUpTo(words.size()));
         }
+        QVERIFY2(wordsOf(answers, name).size() >= told, qPrintable(QStringLiteral("round %1").arg(round)));
     }
 
     // The next answer mends whatever the last writer left; then every line is whole.
@@ -220,12 +229,14 @@ void TestAnswerLog::twoWritersLoseNoAnswer()
     constexpr int Count = 300;
     QProcess first;
     QProcess second;
+    testsupport::endWithTheTest(first);
+    testsupport::endWithTheTest(second);
     first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     first.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Eerste"), QString::number(Count)});
     second.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Tweede"), QString::number(Count)});
-    QVERIFY(first.waitForFinished(30000));
-    QVERIFY(second.waitForFinished(30000));
+    QVERIFY(first.waitForFinished(testsupport::HelperWaitMilliseconds));
+    QVERIFY(second.waitForFinished(testsupport::HelperWaitMilliseconds));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
@@ -264,6 +275,7 @@ void TestAnswerLog::removingWhileAnotherCopyWritesLosesNothing()
         QVERIFY(log.append(answer(QStringLiteral("Weg"), QString::number(i))));
 
     QProcess writer;
+    testsupport::endWithTheTest(writer);
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     writer.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Blijft"), QString::number(Count)});
     QVERIFY(writer.waitForStarted());

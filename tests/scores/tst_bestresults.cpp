@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
+#include "childprocess.h"
 #include "scorefixtures.h"
 #include "scores/bestresults.h"
 #include "scores/bestresultsfile.h"
@@ -280,6 +281,7 @@ void TestBestResults::takesOverALockLeftBehind()
 
     // A process that has ended leaves its number free.
     QProcess ended;
+    testsupport::endWithTheTest(ended);
     ended.start(QStringLiteral(SCOREWRITER_PATH), {});
     QVERIFY(ended.waitForFinished());
     const qint64 endedProcess = ended.processId() > 0 ? ended.processId() : 999999;
@@ -334,22 +336,29 @@ void TestBestResults::killedWriterNeverLeavesATornFile()
     writeBytes(scoreFile(), ZeroRecord.repeated(5));
     const BestResultsFile file(scoreFile());
     constexpr int Kills = 25;
+    // Far more than a writer enters before the kill reaches it, however busy
+    // the machine: the kill lands in its stream of updates, never after it.
+    constexpr int Count = 100000;
     for (int round = 1; round <= Kills; ++round) {
         // Each round writes higher points than the last, so every update rewrites the file.
+        const int first = round * 1000000;
+        const int told = QRandomGenerator::global()->bounded(1, 20);
         QProcess writer;
-        writer.start(QStringLiteral(SCOREWRITER_PATH),
-                     {scoreFile(), QStringLiteral("K"), QString::number(round * 1000000), QStringLiteral("1"), QStringLiteral("0")});
-        QVERIFY(writer.waitForStarted());
-        QTest::qSleep(QRandomGenerator::global()->bounded(20, 100));
-        QCOMPARE(writer.state(), QProcess::Running);
+        testsupport::endWithTheTest(writer);
+        writer.start(QStringLiteral(SCOREWRITER_PATH), {scoreFile(), QStringLiteral("K"), QString::number(first), QStringLiteral("1"),
+                                                        QString::number(Count), QString::number(told)});
+        QVERIFY2(writer.waitForReadyRead(testsupport::HelperWaitMilliseconds), writer.readAllStandardError().constData());
         writer.kill();
         QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 
         const ScoreFileContent content = file.read();
         QVERIFY2(content.clean, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(describe(content).join(QLatin1Char('|')))));
         const BestResultTable table = content.table();
         QVERIFY(std::is_sorted(table.cbegin(), table.cend(),
                                [](const BestResult &a, const BestResult &b) { return a.points > b.points; }));
+        // The results the writer told of stand in the table.
+        QVERIFY2(table[0].points >= first + told - 1, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(table[0].points)));
     }
 
     // Whatever lock the last writer left behind does not stand in the way.
@@ -368,12 +377,14 @@ void TestBestResults::twoWritersLoseNoResult()
     // update also shows in the final table.
     QProcess odd;
     QProcess even;
+    testsupport::endWithTheTest(odd);
+    testsupport::endWithTheTest(even);
     odd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     even.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     odd.start(QStringLiteral(SCOREWRITER_PATH), {scoreFile(), QStringLiteral("Odd"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("200")});
     even.start(QStringLiteral(SCOREWRITER_PATH), {scoreFile(), QStringLiteral("Even"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("200")});
-    QVERIFY(odd.waitForFinished(30000));
-    QVERIFY(even.waitForFinished(30000));
+    QVERIFY(odd.waitForFinished(testsupport::HelperWaitMilliseconds));
+    QVERIFY(even.waitForFinished(testsupport::HelperWaitMilliseconds));
     QCOMPARE(odd.exitStatus(), QProcess::NormalExit);
     QCOMPARE(even.exitStatus(), QProcess::NormalExit);
     QCOMPARE(odd.exitCode(), 0);

@@ -20,12 +20,16 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -45,6 +49,20 @@ T *control(const QWidget &window, const char *name)
 QString caption(const QWidget &window, const char *name)
 {
     return control<QLabel>(window, name)->text();
+}
+
+// The sum of the differences of two pictures of one size, channel by channel.
+qint64 difference(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) + qAbs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum;
 }
 
 void click(QWidget *widget)
@@ -95,6 +113,24 @@ private:
         window = new MainWindow(services, fixture->installation, child, music.get(), std::nullopt);
         window->resize(design::DesignZoom::MaximisedArea);
         window->show();
+    }
+
+    // What a click on a menu icon opens or changes, as the child sees it:
+    // the windows shown, the settings and music panels, the music.
+    QStringList whatIsOpen() const
+    {
+        QStringList open;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                open << QString::fromLatin1(widget->metaObject()->className());
+        }
+        open.sort();
+        for (const char *panel : {"fraInstellen", "fraMuziek"}) {
+            if (window && control(*window, panel)->isVisible())
+                open << QString::fromLatin1(panel);
+        }
+        open << QStringLiteral("music %1").arg(int(fixture->audio.player.state));
+        return open;
     }
 
     void openSettings() { click(control(*window, "imgInstellen")); }
@@ -596,15 +632,13 @@ private Q_SLOTS:
     }
 
     // While the answer's sound plays the window takes no input: an Enter
-    // pressed meanwhile must not press "Volgende" unseen, and a menu icon
-    // opens nothing. The face and the whole word wait for the sound's end.
+    // pressed meanwhile must not press "Volgende" unseen, nor a click choose.
+    // The face and the whole word wait for the sound's end.
     void inputDuringTheSoundIsRefused_data()
     {
         QTest::addColumn<QString>("input");
         QTest::newRow("Enter") << QStringLiteral("Enter");
         QTest::newRow("a letter group") << QStringLiteral("lblKeuze1");
-        for (const char *icon : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgScores", "imgInstellen", "imgSluiten"})
-            QTest::newRow(icon) << QString::fromLatin1(icon);
     }
 
     void inputDuringTheSoundIsRefused()
@@ -641,6 +675,74 @@ private Q_SLOTS:
         // Input after the sound counts as ever.
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(state(), State::Choosing);
+    }
+
+    // A click on a menu icon during the answer's sound would open its window
+    // over the answer the moment the sound ends: the window takes no input
+    // while the sound plays.
+    void clicksDuringTheSoundAreRefused_data()
+    {
+        QTest::addColumn<QString>("icon");
+        for (const char *icon : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgScores", "imgInstellen", "imgSluiten"})
+            QTest::newRow(icon) << QString::fromLatin1(icon);
+    }
+
+    void clicksDuringTheSoundAreRefused()
+    {
+        QFETCH(QString, icon);
+        fixture->writeFile(fixture->applicationPath(QStringLiteral("Geluid/goed.wav")), longWave());
+        remakeWindow(fixture->services.services);
+        QWidget *target = control(*window, qPrintable(icon));
+        const QStringList before = whatIsOpen();
+        start();
+        chooseRight();
+        confirm();
+        QCOMPARE(state(), State::Sounding);
+        click(target);
+        QVERIFY(target->isVisible());
+        QCOMPARE(whatIsOpen(), before);
+        fixture->services.clock.advance(1000);
+        QCOMPARE(state(), State::Answered);
+
+        // The same click after the sound opens what it always does.
+        click(target);
+        QVERIFY2(whatIsOpen() != before, qPrintable(whatIsOpen().join(QLatin1Char(' '))));
+    }
+
+    // The face beside the answer tells the child at a glance how it went.
+    void theFaceShowsHowTheAnswerWent_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("otherFace");
+        QTest::newRow("right: happy") << true << ":/pictures/goed.svg" << ":/pictures/fout.svg";
+        QTest::newRow("wrong: sad") << false << ":/pictures/fout.svg" << ":/pictures/goed.svg";
+    }
+
+    void theFaceShowsHowTheAnswerWent()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, face);
+        QFETCH(QString, otherFace);
+        start();
+        if (right)
+            chooseRight();
+        else
+            chooseWrong();
+        confirm();
+        QWidget *shownFace = control(*window, "imgControle");
+        QVERIFY(shownFace->isVisible());
+        const QImage shown = shownFace->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto drawn = [&shown](const QString &picture) {
+            QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            QSvgRenderer(picture).render(&painter, QRectF(image.rect()));
+            return image;
+        };
+        const qint64 fromFace = difference(shown, drawn(face));
+        const qint64 fromOther = difference(shown, drawn(otherFace));
+        QVERIFY2(fromFace < fromOther, qPrintable(QStringLiteral("%1 from %2, %3 from %4").arg(fromFace).arg(face).arg(fromOther).arg(otherFace)));
     }
 
     // The countdown may end the series while the best results are open; "Ja"

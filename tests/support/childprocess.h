@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#pragma once
+
+#include <QProcess>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+// How long a test waits for a helper process to get somewhere before it
+// counts as hung: on a busy machine a helper's second of work takes many.
+inline constexpr int HelperWaitMilliseconds = 120000;
+
+// Makes the process that process.start() begins die with this test, also
+// when the test itself is killed (by a watchdog, by ctest's time-out): a
+// helper that wrote on after its test had gone once filled the disk. The
+// system kills the child when the thread that started it ends; the check of
+// the parent closes the gap in which the test died before the child asked.
+inline void endWithTheTest(QProcess &process)
+{
+    const pid_t test = ::getpid();
+    process.setChildProcessModifier([test] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != test)
+            ::_exit(127);
+    });
+}
+
+} // namespace testsupport
