@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 # Builds Vindrel when needed, measures it and writes bench/RESULTS.md: start-up
-# time to the splash, memory with the main window shown, processor share
+# time to the splash beside a bare Qt 6 window's, memory with the main window shown, processor share
 # while idle and while a help window scrolls, and the benchmark programs
 # (help tick, sound latency, exercise loading and best-results update, the
 # proposed exercises' quality and speed).
@@ -10,7 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 results="$root/bench/RESULTS.md"
-starts=5          # start-ups timed
+starts=7          # start-ups timed, of the game and of the bare window each
 sample_seconds=10 # length of each processor-share sample
 idle_seconds=30   # the idle share without a sound device is small: a longer sample
 
@@ -22,11 +25,12 @@ geometry="$build/mainwindow-geometry.sh"
 [ -f "$geometry" ] || { echo "$geometry is missing: build with -DVINDREL_TESTS=ON" >&2; exit 1; }
 . "$geometry"
 # Without a window manager the main window stands at its designed place and
-# size; at the original size (--zoom 1) its design area stands centred in it.
+# size; where its design area stands in it at the original size (--zoom 1)
+# the build's placement program says, by the program's own rule.
 read -r window_x window_y window_width window_height <<<"$window_box"
-read -r design_width design_height <<<"$design_area"
-main_left=$((window_x + (window_width - design_width) / 2))
-main_top=$((window_y + (window_height - design_height) / 2))
+read -r _ design_left design_top <<<"$("$placement_program" --placement "$window_width" "$window_height" 1)"
+main_left=$((window_x + design_left))
+main_top=$((window_y + design_top))
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -55,6 +59,12 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # Arguments, if any, are VAR=value settings for the program's environment.
 start_program() {
     (cd "$work/app" && exec env "$@" ./vindrel --zoom 1 >/dev/null 2>&1) &
+    program_pid=$!
+}
+
+# The reference: a bare Qt 6 window, started the same way.
+start_bare_window() {
+    (cd "$work/app" && exec "$build/bench/barewindow" >/dev/null 2>&1) &
     program_pid=$!
 }
 
@@ -95,17 +105,32 @@ cpu_share() {
     awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%.2f %%", 100 * t / (hz * s) }'
 }
 
-echo "Start-up to the splash, $starts times"
-for _ in $(seq "$starts"); do
-    started=$(now_ms)
-    start_program
-    # The splash, untitled, is the program's first window.
-    wait_for_window --class vindrel
+# Prints how long it took from now until a visible window of the given class
+# appeared, then ends the program.
+time_first_window() {
+    local started=$1 class=$2
+    wait_for_window --class "$class"
     echo $(($(now_ms) - started))
     stop_program
-done >"$work/startups"
-startup_median=$(median <"$work/startups")
-startup_all=$(paste -sd, "$work/startups" | sed 's/,/, /g')
+}
+
+echo "Start-up to the first window: the game and a bare Qt 6 window in turn, $starts times each"
+: >"$work/startups-game"
+: >"$work/startups-bare"
+for _ in $(seq "$starts"); do
+    # The splash, untitled, is the game's first window.
+    started=$(now_ms)
+    start_program
+    time_first_window "$started" vindrel >>"$work/startups-game"
+    started=$(now_ms)
+    start_bare_window
+    time_first_window "$started" barewindow >>"$work/startups-bare"
+done
+startup_median=$(median <"$work/startups-game")
+startup_all=$(paste -sd, "$work/startups-game" | sed 's/,/, /g')
+bare_median=$(median <"$work/startups-bare")
+bare_all=$(paste -sd, "$work/startups-bare" | sed 's/,/, /g')
+startup_ratio=$(awk -v g="$startup_median" -v b="$bare_median" 'BEGIN { printf "%.2f", g / b }')
 
 echo "Processor share without a sound device"
 # As on a computer without a sound card: the ALSA driver starts, but no
@@ -177,6 +202,8 @@ given where the figure was taken more than once.
 | Measure | Figure |
 |---|---|
 | Start of the process until the splash is visible (median of $starts) | $startup_median ms (each: $startup_all ms) |
+| The same for a bare Qt 6 window (bench/startup/barewindow.cpp), in turn with the game (median of $starts) | $bare_median ms (each: $bare_all ms) |
+| Start-up of the game against the bare window | ${startup_ratio}× |
 | Resident memory, main window with the name prompt | $rss_prompt |
 | Resident memory, main window after the name prompt | $rss_main |
 | Resident memory, with one help window open | $rss_help |

@@ -1,4 +1,7 @@
-#include "screens/startup.h"
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "app/startup.h"
 
 int main(int argc, char *argv[])
 {

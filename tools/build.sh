@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 # Builds Vindrel into build/ (the application folder is build/app), installing
 # missing packages first. build/ is configured when it is new or when CMake
 # options are given (e.g. -DVINDREL_TESTS=ON); otherwise the developer's own

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Contact sheets of every exercise picture the program ships, for a reader who
 names each picture without seeing its word.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Makes the two exercise files and their pictures from one table.
 
     tools/make-exercises.py --icons /tmp/npm-content/node_modules

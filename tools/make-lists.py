@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Checks the word lists per spelling point and makes their pictures.
 
     tools/make-lists.py --icons /tmp/npm-content/node_modules

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 # Builds the Debian package: a Release build without tests in build-package/,
 # with Debian's hardening flags and laid out the Debian way, packed by CPack.
 # Prints the path of the package (build-package/vindrel_<version>_amd64.deb).

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """What the content tools share: their tables, and the exercise pictures
 (icons from the emoji sets and our own drawings) rendered as the program shows
 them. Used by make-exercises.py, make-lists.py, check-distractors.py and

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Makes the software centre's screenshots (dist/screenshots/) of the real
 program on a virtual X display (Xvfb):
 
@@ -20,10 +23,8 @@ import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from desktop import (DESIGN_AREA, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE,  # noqa: E402
-                     Failure, Screen, at_zoom, centre, find_main_window, placement, program_environment, run_test,
-                     started)
+from desktop import (DESIGN_AREA, LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_STARTEN, MAIN_VOLGENDE, Failure, Screen,
+                     at_zoom, centre, find_main_window, placement, program_environment, run_test, started)
 
 PLAYER_NAME = "Noor"
 EXERCISE_LINES = 75

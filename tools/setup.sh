@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 # Installs the Debian packages that building, running and testing Vindrel need
 # (listed in tools/packages.txt), using sudo when not run as root. Packages
 # that are already there are left alone, and finding that out costs one

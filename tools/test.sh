@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 # Builds Vindrel and runs every test, in four builds:
 #   build/          the program as shipped, with its tests and the end-to-end
 #                   tests on a virtual X display;
@@ -88,7 +91,7 @@ step ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
 section "Debian package"
 step "$root/tools/package.sh" "${common[@]}"
-step python3 "$root/tests/e2e/e2e_package.py" --deb "$root"/build-package/vindrel_*_amd64.deb
+step env PYTHONPATH="$root/tools" python3 "$root/tests/e2e/e2e_package.py" --deb "$root"/build-package/vindrel_*_amd64.deb
 
 section "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Measures, through SDL's disk audio driver:
-//  - the delay from calling playWave to the first loud sample of the sound in
+//  - the delay from calling play to the first loud sample of the sound in
 //    the output stream (aim: below 30 ms); goed.wav is loud from its first
 //    millisecond on;
 //  - what starting the audio costs: opening the device, readying MIDI with
@@ -8,17 +11,18 @@
 
 #include "audio/soundeffects.h"
 #include "diskoutput.h"
-#include "platform/apppaths.h"
-#include "platform/sdlaudiodevice.h"
-#include "platform/sdlmediaplayer.h"
-#include "platform/sdlsoundoutput.h"
+#include "platform/ui/sdlaudiodevice.h"
+#include "platform/ui/sdlmediaplayer.h"
+#include "platform/ui/sdlsoundoutput.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -69,40 +73,47 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     qputenv("SDL_AUDIODRIVER", "disk");
-    platform::setApplicationFolder(QStringLiteral(VINDREL_DATA_DIR));
     const QString tune = QStringLiteral(VINDREL_DATA_DIR "/Geluid/cooleys.mid");
     benchClock.start();
 
+    SdlAudioDevice device;
     Figures deviceOpen, musicReady, tuneLoad;
     for (int round = 0; round < StartRounds; ++round) {
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(folder.filePath(QStringLiteral("start.raw"))));
         QElapsedTimer timer;
         timer.start();
-        if (!SdlAudioDevice::open())
+        if (!device.open())
             return 1;
         deviceOpen.add(timer.nsecsElapsed() / 1e6);
         timer.restart();
-        if (!SdlAudioDevice::openForMusic())
+        if (!device.openForMusic())
             return 1;
         musicReady.add(timer.nsecsElapsed() / 1e6);
         {
-            platform::SdlMediaPlayer player;
+            platform::SdlMediaPlayer player(device);
             timer.restart();
             player.setFileName(tune);
             tuneLoad.add(timer.nsecsElapsed() / 1e6);
         }
-        SdlAudioDevice::close();
+        device.close();
     }
 
     const QString output = folder.filePath(QStringLiteral("sounds.raw"));
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
-    const QByteArray wave = SoundEffects::loadSound(QStringLiteral("goed.wav"));
-    if (wave.isEmpty() || !SdlAudioDevice::open())
+    const QByteArray wave = SoundEffects::loadSound(QStringLiteral(VINDREL_DATA_DIR "/Geluid/goed.wav"));
+    if (wave.isEmpty() || !device.open())
         return 1;
+    platform::SdlSoundOutput sound(device);
+    QEventLoop playing;
+    QObject::connect(&sound, &platform::SoundOutput::finished, &playing, &QEventLoop::quit);
+    // A sound that never said it was over would hold the benchmark up.
+    QTimer longestSound;
+    longestSound.setInterval(5000);
+    QObject::connect(&longestSound, &QTimer::timeout, &playing, &QEventLoop::quit);
     Mix_SetPostMix(countMixedFrames, nullptr);
     QThread::msleep(100);
     std::vector<double> outputPositionAtCall;
-    for (int sound = 0; sound < Sounds; ++sound) {
+    for (int round = 0; round < Sounds; ++round) {
         // Calls fall anywhere within a mixing period.
         QThread::usleep(QRandomGenerator::global()->bounded(20000));
         const qint64 now = benchClock.nsecsElapsed();
@@ -110,10 +121,12 @@ int main(int argc, char *argv[])
         const qint64 lastMix = lastMixNanoseconds;
         // The buffer mixed last began to sound when it was mixed.
         outputPositionAtCall.push_back(double(mixed - BufferFrames) + (now - lastMix) * 1e-9 * DiskOutput::SampleRate);
-        platform::SdlSoundOutput().playWave(wave);
+        sound.play(wave);
+        longestSound.start();
+        playing.exec();
     }
     Mix_SetPostMix(nullptr, nullptr);
-    SdlAudioDevice::close();
+    device.close();
 
     const DiskOutput recording(output);
     Figures delay;
@@ -129,6 +142,6 @@ int main(int argc, char *argv[])
     musicReady.print("  ready MIDI (Mix_Init, soundfont set)");
     tuneLoad.print("  load cooleys.mid (reads the soundfont)");
     std::printf("Sound effect, %d times goed.wav:\n", Sounds);
-    delay.print("  playWave call to first loud sample (ms)");
+    delay.print("  play call to first loud sample (ms)");
     return 0;
 }

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Times the two pieces of work behind a click that touch files: reading the
 // next exercise from a 75-line exercise file, and updating the best-results
 // table after an answer, both when the result does not enter (the file is
 // only read) and when it does (the file is replaced under its lock).
 
 #include "exercise/exercisefile.h"
-#include "platform/apppaths.h"
 #include "scores/bestresults.h"
 
 #include <QCoreApplication>
@@ -62,7 +64,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot copy the shipped data into %s\n", qPrintable(folder.path()));
         return 1;
     }
-    platform::setApplicationFolder(folder.path());
 
     ExerciseFile series;
     series.start(exercises, 0.0);
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
     });
 
     // A score of 0 beats no row of the fresh table: read only.
-    BestResultsUpdater updater;
+    BestResultsUpdater updater(scores);
     report("updateBestResults, result does not enter", [&](int) {
         updater.update(0, BestResult{QStringLiteral("Zo\u00eb"), 0, 1, 0});
     });

@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Times one tick of a help window: the frame built in the buffer, copied to
 // the scroll area and painted, for a short and for the longest help text, at
 // the original size and at zoom 2, as on a large screen.
 
-#include "help/helpwindow.h"
+#include "help/ui/helpwindow.h"
 
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
-#include "platform/designzoom.h"
+#include "design/designzoom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,9 +85,10 @@ struct Timing
 };
 
 // Runs the help window until its area is full of text, then times ticks.
-Timing timeTicks(SteppedClock &clock, int warmUpTicks, int timedTicks)
+Timing timeTicks(SteppedClock &clock, const platform::Installation &installation, design::FixedZoom zoom, int warmUpTicks,
+                 int timedTicks)
 {
-    auto *help = new HelpWindow(clock);
+    auto *help = new HelpWindow(clock, installation, zoom);
     help->show();
     SteppedTimer *timer = clock.last();
     for (int i = 0; i < warmUpTicks; ++i) {
@@ -120,7 +124,7 @@ int main(int argc, char *argv[])
 
     SteppedClock clock;
     QTemporaryDir folder;
-    platform::setApplicationFolder(folder.path());
+    const platform::Installation installation(folder.path(), folder.path(), folder.path());
 
     // 50 lines fill the area after about 300 ticks and leave it after 1200;
     // 3000 lines keep it full from tick 300 on.
@@ -139,8 +143,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot write the help text in %s\n", qPrintable(folder.path()));
             return 1;
         }
-        design::DesignZoom::fix(run.zoom);
-        const Timing timing = timeTicks(clock, run.warmUp, run.timed);
+        const Timing timing = timeTicks(clock, installation, run.zoom, run.warmUp, run.timed);
         std::printf("%4d lines, zoom %d: per tick %.3f ms median, %.3f ms mean, %.3f ms at most (%d ticks)\n", run.lines,
                     run.zoom, timing.medianMs, timing.meanMs, timing.maxMs, run.timed);
     }

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Times what the answer log costs: writing one answer as the main window does
 // when it judges it (the log already holding 100,000 answers), and opening
 // the grown-ups' progress window on such a log, until it is on screen.
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "progress/progressscreen.h"
-#include "scores/answerrecorder.h"
+#include "design/widgetdialogs.h"
+#include "progress/ui/progressscreen.h"
+#include "progress/answerrecorder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,7 +70,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    platform::WidgetDialogs dialogs;
+    design::WidgetDialogs dialogs;
     std::vector<double> opens;
     QElapsedTimer timer;
     for (int round = 0; round < OpenRounds; ++round) {
@@ -83,14 +86,13 @@ int main(int argc, char *argv[])
 
     platform::SystemClock clock;
     AnswerRecorder recorder(clock, log);
-    ExerciseLine exercise{QStringLiteral("\\Beeld\\trein.gif"), QStringLiteral("trein"), QStringLiteral("tr..n"),
-                          {QStringLiteral("ei"), QStringLiteral("ij"), QStringLiteral("e")}, QStringLiteral("1"),
-                          QStringLiteral("ei/ij")};
+    const AnswerRecorder::Exercise exercise{QStringLiteral("trein"), QStringLiteral("ei/ij"),
+                                            {QStringLiteral("ei"), QStringLiteral("ij"), QStringLiteral("e")}, false};
     std::vector<double> writes;
     for (int round = 0; round < WriteRounds; ++round) {
-        recorder.exerciseShown(exercise, false);
+        recorder.exerciseShown(exercise);
         timer.start();
-        recorder.answerJudged(QStringLiteral("Kind 1, klas 3"), QStringLiteral("2"), false, false);
+        recorder.answerJudged(QStringLiteral("Kind 1, klas 3"), 2, false, false);
         writes.push_back(double(timer.nsecsElapsed()) / 1000.0);
     }
     report("Answer written to the log (answer check)", writes);

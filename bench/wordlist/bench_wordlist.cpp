@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // How good and how fast the proposed exercises are, on a list of words
 // annotated by hand (words.txt): the share of words whose proposal puts its
 // gap on a real spelling point, completes the word with its right group,
@@ -6,7 +9,7 @@
 // for 100 words, beside the time the word-list checker takes to check those
 // 100 exercises, the step that follows every proposal in the same window.
 
-#include "exercise/wordlistchecker.h"
+#include "wordlist/wordlistchecker.h"
 #include "platform/codepage.h"
 #include "wordlist/listproposal.h"
 

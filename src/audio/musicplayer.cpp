@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "audio/musicplayer.h"
 
 #include "audio/tunetable.h"
@@ -10,9 +13,10 @@ constexpr int Volume = -600; // 6 dB below full, under the children's voices
 
 } // namespace
 
-MusicPlayer::MusicPlayer(std::unique_ptr<platform::MediaPlayer> player, QObject *parent)
+MusicPlayer::MusicPlayer(std::unique_ptr<platform::MediaPlayer> player, const QString &tuneFolder, QObject *parent)
     : QObject(parent)
     , m_player(std::move(player))
+    , m_tuneFolder(tuneFolder)
     , m_tuneNumber(TuneTable::FirstChoice)
 {
     m_player->setRepeatCount(RepeatCount);
@@ -31,7 +35,7 @@ MusicPlayer::~MusicPlayer()
 
 void MusicPlayer::startDefaultTune()
 {
-    m_player->setFileName(TuneTable::path(TuneTable::fileName(TuneTable::StartUpTune)));
+    m_player->setFileName(TuneTable::path(m_tuneFolder, TuneTable::fileName(TuneTable::StartUpTune)));
     m_player->play();
 }
 
@@ -50,7 +54,7 @@ void MusicPlayer::playChosenTune()
     m_player->stop();
     const QString file = TuneTable::fileName(m_tuneNumber);
     if (!file.isEmpty())
-        m_player->setFileName(TuneTable::path(file));
+        m_player->setFileName(TuneTable::path(m_tuneFolder, file));
     m_player->setRepeatCount(RepeatCount);
     m_player->play();
 }

@@ -1,16 +1,17 @@
-#include "audio/soundeffects.h"
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "platform/apppaths.h"
+#include "audio/soundeffects.h"
 
 #include <QFile>
 
 namespace SoundEffects {
 
-QByteArray loadSound(const QString &name)
+QByteArray loadSound(const QString &path)
 {
     constexpr qint64 BlockSize = 1024;
 
-    QFile file(platform::applicationFile(QStringLiteral("Geluid/") + name));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray wave;

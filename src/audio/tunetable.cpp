@@ -1,6 +1,7 @@
-#include "audio/tunetable.h"
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "platform/apppaths.h"
+#include "audio/tunetable.h"
 
 #include <QDir>
 
@@ -46,7 +47,7 @@ QString TuneTable::caption(int number)
     return found ? QString::fromLatin1(found->caption) : QString();
 }
 
-QString TuneTable::path(const QString &fileName)
+QString TuneTable::path(const QString &startFolder, const QString &fileName)
 {
-    return QDir(platform::currentFolder()).filePath(QStringLiteral("Geluid/") + fileName);
+    return QDir(startFolder).filePath(QStringLiteral("Geluid/") + fileName);
 }

@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include <QString>
 
 // The eight tunes of the background music by number, each with its file and
 // the caption the choice panel shows. They are looked for in the Geluid folder
-// of the current folder, not of the application folder.
+// of the folder the program was started in, not of the application folder.
 class TuneTable
 {
 public:
@@ -20,6 +23,7 @@ public:
     // The caption of a tune in the choice panel; empty for the start-up tune
     // and for a number no tune has.
     static QString caption(int number);
-    // Where the player finds a tune file.
-    static QString path(const QString &fileName);
+    // Where the player finds a tune file, given the folder the program was
+    // started in.
+    static QString path(const QString &startFolder, const QString &fileName);
 };

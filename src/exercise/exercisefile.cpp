@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "exercise/exercisefile.h"
 
 #include "platform/textfilereader.h"
@@ -7,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-QString ExerciseFile::pathFor(Difficulty difficulty, const QString &currentFolder)
+QString ExerciseFile::pathFor(Difficulty difficulty, const QString &startFolder)
 {
-    return QDir(currentFolder)
+    return QDir(startFolder)
         .filePath(difficulty == Difficulty::Easy ? QStringLiteral("Data/vindrel.txt") : QStringLiteral("Data/vindrel2.txt"));
 }
 

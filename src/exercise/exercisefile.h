@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include "exercise/exerciseline.h"
@@ -16,8 +19,9 @@ public:
 
     enum class Difficulty { Easy, Hard };
 
-    // The current folder followed by "\Data\vindrel.txt" or "\Data\vindrel2.txt".
-    static QString pathFor(Difficulty difficulty, const QString &currentFolder);
+    // The folder the program was started in, followed by "\Data\vindrel.txt" or
+    // "\Data\vindrel2.txt".
+    static QString pathFor(Difficulty difficulty, const QString &startFolder);
 
     // Fixes the file for the series and draws the start line from a uniform
     // value in [0, 1).

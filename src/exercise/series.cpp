@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "exercise/series.h"
 
 void Series::reset()
@@ -10,20 +13,15 @@ void Series::reset()
     restartCountdown();
 }
 
-void Series::setExercise(const QString &word, const QString &rightChoice)
+void Series::setExercise(const QString &word, int rightGroup)
 {
     m_word = word;
-    m_rightChoice = rightChoice;
-}
-
-void Series::choose(int group)
-{
-    m_choice = QString::number(group);
+    m_rightGroup = rightGroup;
 }
 
 bool Series::judge()
 {
-    const bool right = m_choice == m_rightChoice;
+    const bool right = m_choice != 0 && m_choice == m_rightGroup;
     if (right) {
         ++m_rightCount;
         ++m_score;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include "exercise/exercisefile.h"
@@ -30,18 +33,17 @@ public:
     QString lengthText() const { return m_lengthText; }
     void setLengthText(const QString &text) { m_lengthText = text; }
 
-    // The exercise on screen: its whole word and the number of its right
-    // letter group, exactly as the exercise file gives it.
-    void setExercise(const QString &word, const QString &rightChoice);
+    // The exercise on screen: its whole word and its right letter group, 1 to 3.
+    void setExercise(const QString &word, int rightGroup);
     QString word() const { return m_word; }
 
-    // The chosen letter group: "" (none), "1", "2" or "3".
-    QString choice() const { return m_choice; }
-    void choose(int group);
-    void clearChoice() { m_choice.clear(); }
+    // The chosen letter group: 1, 2 or 3, or 0 for none.
+    int choice() const { return m_choice; }
+    void choose(int group) { m_choice = group; }
+    void clearChoice() { m_choice = 0; }
 
-    // Judges the choice against the right letter group, as exact texts, and
-    // counts the answer as right or wrong. The empty choice is wrong.
+    // Judges the choice against the right letter group and counts the answer
+    // as right or wrong. No choice is wrong.
     bool judge();
 
     // Counts the exercise as answered; true when that was the last one of the
@@ -72,8 +74,8 @@ public:
 private:
     QString m_lengthText = QStringLiteral("10");
     QString m_word;
-    QString m_rightChoice;
-    QString m_choice;
+    int m_rightGroup = 0;
+    int m_choice = 0;
     int m_score = 0;
     int m_bonusAdded = 0;
     int m_rightCount = 0;

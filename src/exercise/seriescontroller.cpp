@@ -1,55 +1,74 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "exercise/seriescontroller.h"
 
 #include "audio/soundeffects.h"
-#include "platform/apppaths.h"
+#include "exercise/player.h"
 #include "platform/clock.h"
+#include "platform/installation.h"
 #include "platform/random.h"
 #include "platform/soundoutput.h"
-#include "scores/player.h"
 
 namespace {
 
 constexpr int CountdownIntervalMs = 1000;
 
-const QString SeriesEndTitle = QStringLiteral("EINDE VAN DE OEFENING.");
 const QString ExerciseProblemTitle = QStringLiteral("Probleem met de oefeningen");
-
-QString seriesEndQuestion(const QString &lengthText)
-{
-    return QStringLiteral("Alle ") + lengthText + QStringLiteral(" zinnen werden geprobeerd.\r\n")
-        + QStringLiteral("Voor een nieuwe reeks klik je op 'Starten'.\r\n\r\n") + QStringLiteral("Wil je de scores zien ?");
-}
 
 } // namespace
 
-SeriesController::SeriesController(const platform::Services &services, const Player &player, QObject *parent)
+const QString SeriesController::SeriesEndTitle = QStringLiteral("EINDE VAN DE OEFENING.");
+
+SeriesController::SeriesController(const platform::Services &services, const platform::Installation &installation,
+                                   const Player &player, QObject *parent)
     : QObject(parent)
     , m_services(services)
+    , m_applicationFolder(installation.applicationFolder())
+    , m_exerciseFolder(installation.exerciseFolder())
+    , m_rightSoundFile(installation.applicationFile(QStringLiteral("Geluid/goed.wav")))
+    , m_wrongSoundFile(installation.applicationFile(QStringLiteral("Geluid/fout.wav")))
     , m_player(player)
-    , m_answerLog(*services.clock)
+    , m_answerLog(*services.clock, installation.answerLog())
+    , m_bestResults(installation.scoreFile())
 {
     m_series.setLengthText(QString::number(m_settings.length));
     m_countdownTimer = m_services.clock->createTimer(this);
     m_countdownTimer->setObjectName(QStringLiteral("tmrTijd"));
     m_countdownTimer->setInterval(CountdownIntervalMs);
     connect(m_countdownTimer, &platform::Timer::timeout, this, &SeriesController::countdownStep);
+
+    m_soundLimit = m_services.clock->createTimer(this);
+    m_soundLimit->setInterval(LongestAnswerSoundMs);
+    connect(m_soundLimit, &platform::Timer::timeout, this, [this] {
+        stopSound();
+        answerSoundOver();
+    });
+    if (m_services.sound)
+        connect(m_services.sound, &platform::SoundOutput::finished, this, &SeriesController::answerSoundOver);
+}
+
+void SeriesController::setState(State state)
+{
+    m_state = state;
+    Q_EMIT stateChanged();
 }
 
 void SeriesController::load()
 {
     m_countdownTimer->stop();
-    m_rightSound = SoundEffects::loadSound(QStringLiteral("goed.wav"));
-    m_wrongSound = SoundEffects::loadSound(QStringLiteral("fout.wav"));
+    m_rightSound = SoundEffects::loadSound(m_rightSoundFile);
+    m_wrongSound = SoundEffects::loadSound(m_wrongSoundFile);
     reset();
 }
 
 void SeriesController::reset()
 {
+    if (m_state == State::Sounding)
+        stopSound();
     m_series.reset();
-    m_state = State::Waiting;
-    Q_EMIT tallyChanged(tally());
-    restartCountdown();
-    Q_EMIT seriesReset();
+    m_series.clearChoice();
+    setState(State::Waiting);
 }
 
 void SeriesController::start()
@@ -58,8 +77,7 @@ void SeriesController::start()
         return;
     m_services.random->reseedFromClock();
     const double draw = m_services.random->nextUniform();
-    m_exerciseFile.start(ExerciseFile::pathFor(m_settings.difficulty, platform::currentFolder()), draw);
-    m_series.clearChoice();
+    m_exerciseFile.start(ExerciseFile::pathFor(m_settings.difficulty, m_exerciseFolder), draw);
     if (!showExercise(m_exerciseFile.loadNext()))
         return;
     startCountdown();
@@ -72,11 +90,14 @@ bool SeriesController::showExercise(const ExerciseFile::Loaded &loaded)
     if (!loaded.exercise)
         return false;
     const ExerciseLine &exercise = *loaded.exercise;
-    m_series.setExercise(exercise.word, exercise.rightChoice);
-    m_answerLog.exerciseShown(exercise, hard());
-    m_state = State::Choosing;
-    Q_EMIT exerciseReady(platform::localPath(platform::applicationFolder(), exercise.picturePath), exercise.gappedWord,
-                         QStringList(std::begin(exercise.choices), std::end(exercise.choices)));
+    // The file gives only lines whose right group is 1, 2 or 3.
+    m_series.setExercise(exercise.word, exercise.rightChoiceNumber().value_or(0));
+    m_series.clearChoice();
+    m_answerLog.exerciseShown({exercise.word, exercise.spellingPoint, exercise.choices, hard()});
+    m_picturePath = platform::localPath(m_applicationFolder, exercise.picturePath);
+    m_gappedWord = exercise.gappedWord;
+    m_choices = QStringList(std::begin(exercise.choices), std::end(exercise.choices));
+    setState(State::Choosing);
     return true;
 }
 
@@ -85,7 +106,7 @@ void SeriesController::choose(int group)
     if (m_state != State::Choosing || group < 1 || group > 3)
         return;
     m_series.choose(group);
-    Q_EMIT choiceChanged(group);
+    Q_EMIT stateChanged();
 }
 
 void SeriesController::check()
@@ -93,29 +114,40 @@ void SeriesController::check()
     if (m_state != State::Choosing)
         return;
     m_countdownTimer->stop();
-    m_state = State::Answered;
 
-    const bool right = m_series.judge();
-    m_answerLog.answerJudged(m_player.name(), m_series.choice(), m_series.secondsLeft() <= 0, right);
-    Q_EMIT answered(right, m_series.word());
-    Q_EMIT tallyChanged(tally());
-    if (m_settings.soundOn && m_services.sound)
-        m_services.sound->playWave(right ? m_rightSound : m_wrongSound);
-    Q_EMIT answerSoundOver();
-
-    recordBestResult();
-
-    const bool lastOfSeries = m_series.countAnswered();
-    Q_EMIT tallyChanged(tally());
-    if (!lastOfSeries) {
-        Q_EMIT nextAllowed();
+    m_answerRight = m_series.judge();
+    m_answerLog.answerJudged(m_player.name(), m_series.choice(), m_series.secondsLeft() <= 0, m_answerRight);
+    // The face and the counts are there before the sound; the whole word
+    // and "Volgende" once it is over.
+    setState(State::Sounding);
+    if (!m_settings.soundOn || !m_services.sound) {
+        answerSoundOver();
         return;
     }
+    m_soundLimit->start();
+    m_services.sound->play(m_answerRight ? m_rightSound : m_wrongSound);
+}
 
+void SeriesController::answerSoundOver()
+{
+    if (m_state != State::Sounding)
+        return;
+    m_soundLimit->stop();
+
+    recordBestResult();
+    if (!m_series.countAnswered()) {
+        setState(State::Answered);
+        return;
+    }
     m_series.addBonus(hard());
-    Q_EMIT tallyChanged(tally());
-    m_state = State::Ending;
-    Q_EMIT seriesEnded(SeriesEndTitle, seriesEndQuestion(m_series.lengthText()));
+    setState(State::Ending);
+}
+
+void SeriesController::stopSound()
+{
+    m_soundLimit->stop();
+    if (m_services.sound)
+        m_services.sound->stop();
 }
 
 void SeriesController::closeSeries(bool showBestResults)
@@ -132,6 +164,8 @@ void SeriesController::closeSeries(bool showBestResults)
 void SeriesController::stop()
 {
     m_countdownTimer->stop();
+    if (m_state == State::Sounding)
+        stopSound();
 }
 
 void SeriesController::recordBestResult()
@@ -146,13 +180,20 @@ void SeriesController::next()
 {
     if (m_state != State::Answered)
         return;
-    m_series.clearChoice();
     if (!showExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
         m_countdownTimer->stop();
         reset();
         return;
     }
     startCountdown();
+}
+
+void SeriesController::confirm()
+{
+    if (canGoOn())
+        next();
+    else if (canConfirm())
+        check();
 }
 
 void SeriesController::startCountdown()
@@ -166,19 +207,25 @@ void SeriesController::startCountdown()
 void SeriesController::restartCountdown()
 {
     m_series.restartCountdown();
-    Q_EMIT countdownChanged(m_series.secondsLeft(), m_series.secondsCaption());
+    Q_EMIT stateChanged();
 }
 
 void SeriesController::countdownStep()
 {
     const bool timeUp = m_series.countdownStep();
-    Q_EMIT countdownChanged(m_series.secondsLeft(), m_series.secondsCaption());
+    Q_EMIT stateChanged();
     if (timeUp) {
         m_countdownTimer->stop();
         // The choice made but not confirmed does not count.
         m_series.clearChoice();
         check();
     }
+}
+
+QString SeriesController::seriesEndQuestion() const
+{
+    return QStringLiteral("Alle ") + m_series.lengthText() + QStringLiteral(" zinnen werden geprobeerd.\r\n")
+        + QStringLiteral("Voor een nieuwe reeks klik je op 'Starten'.\r\n\r\n") + QStringLiteral("Wil je de scores zien ?");
 }
 
 void SeriesController::setLength(int length)
@@ -197,7 +244,8 @@ void SeriesController::setCountdownOn(bool on)
     // A running countdown runs on; switched on, it shows 10 again.
     m_settings.countdownOn = on;
     if (on)
-        restartCountdown();
+        m_series.restartCountdown();
+    Q_EMIT stateChanged();
 }
 
 void SeriesController::setDifficulty(ExerciseFile::Difficulty difficulty)

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include "exercise/exercisefile.h"
 #include "exercise/series.h"
 #include "platform/services.h"
-#include "scores/answerrecorder.h"
+#include "progress/answerrecorder.h"
 #include "scores/bestresults.h"
 
 #include <QByteArray>
@@ -13,13 +16,17 @@
 class Player;
 
 namespace platform {
+class Installation;
 class Timer;
 }
 
 // Runs the series of exercises of the main window without touching a
-// widget: "Starten", the choice, "Juist ?", "Volgende", the countdown, the
-// sounds, the answer log, the best results and the end of a series. It says
-// what happened through its signals; the window shows it.
+// widget, and is the one place that knows where the series stands: "Starten",
+// the choice, "Juist ?", the answer's sound, "Volgende", the countdown, the
+// answer log, the best results and the end of a series. Whatever the window
+// shows it reads here, whenever stateChanged() says something changed; the
+// child's clicks and keys come in through the slots, and count only where
+// the state allows them.
 class SeriesController : public QObject
 {
     Q_OBJECT
@@ -39,17 +46,54 @@ public:
     enum class State {
         Waiting,  // for "Starten"
         Choosing, // an exercise waits for "Juist ?"
+        Sounding, // the answer is judged and its sound plays; no input counts
         Answered, // the answer is shown, "Volgende" waits
         Ending,   // the last answer is shown, the end-of-series question waits
     };
 
-    // The countdown timer, tmrTijd, is made on services.clock.
-    SeriesController(const platform::Services &services, const Player &player, QObject *parent = nullptr);
+    // The longest an answer's sound holds the child up: a longer one is cut
+    // short there, and the answer shows.
+    static constexpr int LongestAnswerSoundMs = 3000;
+
+    static const QString SeriesEndTitle;
+
+    // The countdown timer, tmrTijd, is made on services.clock; the sounds
+    // play on services.sound. The exercises are read from the installation's
+    // exercise folder, the pictures and sounds from its application folder;
+    // the answers go to its answer log, the results to its score file.
+    SeriesController(const platform::Services &services, const platform::Installation &installation, const Player &player,
+                     QObject *parent = nullptr);
 
     State state() const { return m_state; }
+
+    // The exercise on screen: its picture, the word with its gap and the
+    // three letter groups; after the answer, whether it was right and the
+    // whole word.
+    QString picturePath() const { return m_picturePath; }
+    QString gappedWord() const { return m_gappedWord; }
+    QStringList choices() const { return m_choices; }
+    bool answerRight() const { return m_answerRight; }
+    QString wholeWord() const { return m_series.word(); }
+    // The chosen letter group, 1 to 3, or 0 for none.
+    int choice() const { return m_series.choice(); }
+    Tally tally() const;
+    int secondsLeft() const { return m_series.secondsLeft(); }
+    QString secondsCaption() const { return m_series.secondsCaption(); }
+    // The question the end of a series asks; closeSeries takes the answer.
+    QString seriesEndQuestion() const;
+
     const Series &series() const { return m_series; }
     const ExerciseFile &exerciseFile() const { return m_exerciseFile; }
     const SeriesSettings &settings() const { return m_settings; }
+
+    // Whether the child's clicks and keys count: not while an answer's sound
+    // plays, which they would otherwise act on unseen.
+    bool takesInput() const { return m_state != State::Sounding; }
+    // "Juist ?" counts only for a choice actually made: a child who presses
+    // Enter once too often must not answer the next exercise unseen.
+    bool canConfirm() const { return m_state == State::Choosing && m_series.choice() != 0; }
+    // "Volgende" is there.
+    bool canGoOn() const { return m_state == State::Answered; }
 
     // The window's load procedure, run at its start and whenever the settings
     // close: the sounds are read again and a fresh series waits for "Starten".
@@ -60,10 +104,13 @@ public:
     void choose(int group);
     void check();
     void next();
+    // Enter: "Volgende" where it is there, else "Juist ?" where it counts.
+    void confirm();
     // The answer to the end-of-series question: "Ja" stores the result with
     // its bonus once more and asks for the best results.
     void closeSeries(bool showBestResults);
-    // The player leaves: the countdown ends no more exercises.
+    // The player leaves: the countdown ends no more exercises and a sound
+    // still playing stops.
     void stop();
 
     // Each choice of the settings panel counts at once.
@@ -73,36 +120,32 @@ public:
     void setDifficulty(ExerciseFile::Difficulty difficulty);
 
 Q_SIGNALS:
-    // A fresh series waits for "Starten".
-    void seriesReset();
-    void exerciseReady(const QString &picturePath, const QString &gappedWord, const QStringList &choices);
-    void choiceChanged(int group);
-    // Before the answer's sound: right or wrong, and the whole word.
-    void answered(bool right, const QString &word);
-    // After the answer's sound, or at once when the sound is off.
-    void answerSoundOver();
-    // The series goes on: "Volgende".
-    void nextAllowed();
-    void tallyChanged(const SeriesController::Tally &tally);
-    void countdownChanged(int secondsLeft, const QString &caption);
-    // The last answer of the series is shown; closeSeries takes the answer.
-    void seriesEnded(const QString &title, const QString &question);
+    // Something the window shows has changed: the state, the exercise, the
+    // choice, the answer, the counts or the countdown.
+    void stateChanged();
+    // "Ja" at the end of a series: the best results are to be shown.
     void bestResultsWanted();
     // A Dutch message about a file: an exercise file that cannot serve, or
     // best results that cannot be saved.
     void problem(const QString &title, const QString &text);
 
 private:
+    void setState(State state);
     void reset();
     bool showExercise(const ExerciseFile::Loaded &loaded);
+    void answerSoundOver();
     void startCountdown();
     void restartCountdown();
     void countdownStep();
+    void stopSound();
     void recordBestResult();
     bool hard() const { return m_settings.difficulty == ExerciseFile::Difficulty::Hard; }
-    Tally tally() const;
 
     platform::Services m_services;
+    QString m_applicationFolder;
+    QString m_exerciseFolder;
+    QString m_rightSoundFile;
+    QString m_wrongSoundFile;
     const Player &m_player;
     SeriesSettings m_settings;
     Series m_series;
@@ -112,5 +155,10 @@ private:
     QByteArray m_rightSound;
     QByteArray m_wrongSound;
     State m_state = State::Waiting;
+    QString m_picturePath;
+    QString m_gappedWord;
+    QStringList m_choices;
+    bool m_answerRight = false;
     platform::Timer *m_countdownTimer = nullptr;
+    platform::Timer *m_soundLimit = nullptr;
 };

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include <QString>
@@ -31,16 +34,6 @@ public:
     // A message box with the warning icon and "OK", for files that are
     // missing or damaged.
     virtual void warn(QWidget *parent, const QString &title, const QString &text) = 0;
-};
-
-class WidgetDialogs : public Dialogs
-{
-public:
-    QString askText(QWidget *parent, const QString &title, const QString &message) override;
-    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
-    void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
-                   std::function<void(bool)> answered) override;
-    void warn(QWidget *parent, const QString &title, const QString &text) override;
 };
 
 } // namespace platform

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
-#include "scores/answerlog.h"
+#include "progress/answerlog.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "scores/bestresults.h"
 
-#include "platform/apppaths.h"
 #include "scores/bestresultsfile.h"
 
 #include <QDir>
@@ -18,7 +20,7 @@ const QString BestResultsUpdater::CannotSaveTitle = QStringLiteral("Beste result
 
 BestResultsUpdater::Outcome BestResultsUpdater::update(int currentScore, const BestResult &candidate)
 {
-    const BestResultsFile file(platform::scoreFilePath());
+    const BestResultsFile file(m_scoreFile);
     QString failedFile;
     Outcome outcome;
     switch (file.update(currentScore, candidate, &failedFile)) {

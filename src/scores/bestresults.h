@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include "scores/bestresult.h"
@@ -5,8 +8,7 @@
 #include <QSet>
 #include <QString>
 
-// Takes results into the score file of the application folder for one run of
-// series. Never fails towards the caller: when the file cannot be written the
+// Takes results into the score file for one run of series. Never fails towards the caller: when the file cannot be written the
 // caller gets a Dutch message naming the file that failed, once for each such
 // file, and the exercise goes on.
 class BestResultsUpdater
@@ -20,10 +22,16 @@ public:
         QString problem;    // the message to show, empty when there is none (again)
     };
 
+    explicit BestResultsUpdater(const QString &scoreFile)
+        : m_scoreFile(scoreFile)
+    {
+    }
+
     // Stores candidate when currentScore (the score without the end-of-series
     // bonus) beats a stored row.
     Outcome update(int currentScore, const BestResult &candidate);
 
 private:
+    QString m_scoreFile;
     QSet<QString> m_reportedFiles;
 };

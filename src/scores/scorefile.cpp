@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "scores/scorefile.h"
 
 #include "platform/codepage.h"
-#include "scores/player.h"
 
 namespace {
 
@@ -141,5 +143,5 @@ QString writableName(const QString &name)
 QString storableName(const QString &name)
 {
     const QString storable = writableName(name);
-    return storable.isEmpty() ? Player::defaultName() : storable;
+    return storable.isEmpty() ? NamelessPlayerName : storable;
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include "scores/bestresult.h"
@@ -42,6 +45,8 @@ QByteArray formatScoreFile(const BestResultTable &table);
 // goes), commas, line breaks and other control characters become spaces, and
 // leading spaces go. Ordinary names are kept as they are.
 QString writableName(const QString &name);
-// A player's name as it is stored: writableName(), and "vriendje", the name
-// of a player who typed none, when nothing is left.
+// The name of a player who typed none: "vriendje".
+inline const QString NamelessPlayerName = QStringLiteral("vriendje");
+// A player's name as it is stored: writableName(), and NamelessPlayerName
+// when nothing is left.
 QString storableName(const QString &name);

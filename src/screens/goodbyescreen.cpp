@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "screens/goodbyescreen.h"
 
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 #include "platform/clock.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "platform/designwidgets.h"
-#include "scores/player.h"
+#include "design/designwidgets.h"
+#include "exercise/player.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,7 +23,8 @@ constexpr int EndDelayMs = 3500;
 
 } // namespace
 
-GoodbyeScreen::GoodbyeScreen(platform::Clock &clock, const Player &player, QWidget *parent)
+GoodbyeScreen::GoodbyeScreen(platform::Clock &clock, const platform::Installation &installation, const Player &player,
+                             design::FixedZoom zoom, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmEinde"));
@@ -40,8 +44,8 @@ GoodbyeScreen::GoodbyeScreen(platform::Clock &clock, const Player &player, QWidg
     goodbye->setWordWrap(true);
 
     // A missing picture leaves the box empty; the screen thanks and ends all the same.
-    picture->setPixmap(platform::loadPicture(platform::applicationFile(platform::BigPictureFile)));
-    design::ZoomedLayout::fillWindow(this);
+    picture->setPixmap(platform::loadPicture(installation.applicationFile(platform::BigPictureFile)));
+    design::ZoomedLayout::fillWindow(this, zoom);
 
     m_timer = clock.createTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));

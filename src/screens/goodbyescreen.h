@@ -1,4 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
+
+#include "design/designzoom.h"
 
 #include <QWidget>
 
@@ -6,6 +11,7 @@ class Player;
 
 namespace platform {
 class Clock;
+class Installation;
 class Timer;
 }
 
@@ -15,7 +21,8 @@ class GoodbyeScreen : public QWidget
 {
     Q_OBJECT
 public:
-    GoodbyeScreen(platform::Clock &clock, const Player &player, QWidget *parent = nullptr);
+    GoodbyeScreen(platform::Clock &clock, const platform::Installation &installation, const Player &player, design::FixedZoom zoom,
+                  QWidget *parent = nullptr);
 
     static QString goodbyeText();
 

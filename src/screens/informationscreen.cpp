@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "screens/informationscreen.h"
 
 #include "platform/linkopener.h"
 #include "platform/twips.h"
-#include "platform/designwidgets.h"
+#include "design/designwidgets.h"
 #include "screens/makercontact.h"
 
 #include <QFile>
@@ -62,8 +65,8 @@ QString agreement()
 
 } // namespace
 
-InformationScreen::InformationScreen(platform::LinkOpener &links, QWidget *mainWindow)
-    : design::ScreenOverMainWindow(QStringLiteral("frmGebruik"), Caption, mainWindow)
+InformationScreen::InformationScreen(platform::LinkOpener &links, design::FixedZoom zoom, QWidget *mainWindow)
+    : design::ScreenOverMainWindow(QStringLiteral("frmGebruik"), Caption, zoom, mainWindow)
 {
 
     auto *imgLogo = new design::Picture(QStringLiteral("imgLogo"), LogoRect, this);

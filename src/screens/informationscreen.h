@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
-#include "platform/designwidgets.h"
+#include "design/designwidgets.h"
 
 namespace platform {
 class LinkOpener;
@@ -12,5 +15,5 @@ class InformationScreen : public design::ScreenOverMainWindow
 {
     Q_OBJECT
 public:
-    InformationScreen(platform::LinkOpener &links, QWidget *mainWindow);
+    InformationScreen(platform::LinkOpener &links, design::FixedZoom zoom, QWidget *mainWindow);
 };

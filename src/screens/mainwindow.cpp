@@ -1,40 +1,43 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "screens/mainwindow.h"
 
-#include "audio/musicpanel.h"
 #include "audio/musicplayer.h"
-#include "exercise/settingspanel.h"
-#include "help/helpwindow.h"
-#include "platform/apppaths.h"
+#include "audio/ui/musicpanel.h"
+#include "design/designwidgets.h"
+#include "help/ui/helpwindow.h"
 #include "platform/clock.h"
-#include "platform/designwidgets.h"
 #include "platform/dialogs.h"
-#include "platform/inputdropped.h"
 #include "platform/logging.h"
 #include "platform/picture.h"
-#include "scores/bestresultsscreen.h"
-#include "screens/goodbyescreen.h"
+#include "scores/ui/bestresultsscreen.h"
 #include "screens/informationscreen.h"
 #include "screens/mainwindowdesign.h"
+#include "screens/settingspanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <utility>
+
 using platform::twips;
 
 using namespace mainwindowdesign;
 
-MainWindow::MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent)
+MainWindow::MainWindow(const platform::Services &services, const platform::Installation &installation, const Player &player,
+                       MusicPlayer *music, design::FixedZoom zoom, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_services(services)
-    , m_player(player)
+    , m_installation(installation)
+    , m_zoom(zoom)
     , m_music(music)
-    , m_controller(new SeriesController(services, player, this))
+    , m_controller(new SeriesController(services, installation, player, this))
     , m_marquee(Caption)
 {
     setObjectName(QStringLiteral("frmVindrel"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption);
     design::setFill(this, Background);
     resize(WindowBox.size());
@@ -42,8 +45,7 @@ MainWindow::MainWindow(const platform::Services &services, Player &player, Music
 
     createControls();
     connectControls();
-    connectController();
-    design::ZoomedLayout::fillWindow(this);
+    design::ZoomedLayout::fillWindow(this, m_zoom);
 
     m_titleTimer = m_services.clock->createTimer(this);
     m_titleTimer->setObjectName(QStringLiteral("tmrTitel"));
@@ -120,15 +122,15 @@ void MainWindow::connectControls()
     for (int i = 0; i < 3; ++i)
         connect(m_choices[i], &design::Label::clicked, m_controller, [this, i] { m_controller->choose(i + 1); });
 
-    connect(m_infoIcon, &design::Picture::clicked, this, &MainWindow::openInformation);
-    connect(m_scoresIcon, &design::Picture::clicked, this, &MainWindow::openScores);
-    connect(m_helpIcon, &design::Picture::clicked, this, &MainWindow::openHelp);
-    connect(m_settingsIcon, &design::Picture::clicked, m_settings, &SettingsPanel::show);
-    connect(m_leaveIcon, &design::Picture::clicked, this, &MainWindow::leaveProgram);
-    connect(m_musicChoiceIcon, &design::Picture::clicked, this, &MainWindow::openMusicPanel);
+    connectIcon(m_infoIcon, &MainWindow::openInformation);
+    connectIcon(m_musicIcon, &MainWindow::toggleMusic);
+    connectIcon(m_musicChoiceIcon, &MainWindow::openMusicPanel);
+    connectIcon(m_helpIcon, &MainWindow::openHelp);
+    connectIcon(m_scoresIcon, &MainWindow::openScores);
+    connectIcon(m_settingsIcon, &MainWindow::openSettings);
+    connectIcon(m_leaveIcon, &MainWindow::leaveProgram);
     connect(m_musicPanel, &MusicPanel::closed, this, [this] { m_musicChoiceIcon->setEnabled(true); });
     if (m_music) {
-        connect(m_musicIcon, &design::Picture::clicked, m_music, &MusicPlayer::toggleMusic);
         connect(m_musicPanel, &MusicPanel::tuneChosen, m_music, &MusicPlayer::setTuneNumber);
         connect(m_musicPanel, &MusicPanel::closed, m_music, &MusicPlayer::playChosenTune);
     }
@@ -136,103 +138,94 @@ void MainWindow::connectControls()
     connect(m_settings, &SettingsPanel::lengthChosen, m_controller, &SeriesController::setLength);
     connect(m_settings, &SettingsPanel::soundChosen, m_controller, &SeriesController::setSoundOn);
     connect(m_settings, &SettingsPanel::difficultyChosen, m_controller, &SeriesController::setDifficulty);
-    connect(m_settings, &SettingsPanel::countdownChosen, this, [this](bool on) {
-        // Only the line is shown or hidden: a running countdown runs on, unseen.
-        setShown(m_countdownLine, on);
-        m_controller->setCountdownOn(on);
-    });
+    connect(m_settings, &SettingsPanel::countdownChosen, m_controller, &SeriesController::setCountdownOn);
     connect(m_settings, &SettingsPanel::closed, this, &MainWindow::loadWindow);
-}
 
-void MainWindow::connectController()
-{
-    connect(m_controller, &SeriesController::seriesReset, this, &MainWindow::showWaiting);
-    connect(m_controller, &SeriesController::exerciseReady, this, &MainWindow::showExercise);
-    connect(m_controller, &SeriesController::choiceChanged, this, &MainWindow::showChoice);
-    connect(m_controller, &SeriesController::answered, this, &MainWindow::showAnswer);
-    connect(m_controller, &SeriesController::answerSoundOver, this, &MainWindow::showAnswerFeedback);
-    connect(m_controller, &SeriesController::nextAllowed, this, [this] { setShown({m_next}, true); });
-    connect(m_controller, &SeriesController::tallyChanged, this, &MainWindow::showTally);
-    connect(m_controller, &SeriesController::countdownChanged, this, &MainWindow::showCountdown);
-    connect(m_controller, &SeriesController::seriesEnded, this, &MainWindow::askAboutTheBestResults);
+    connect(m_controller, &SeriesController::stateChanged, this, &MainWindow::showState);
     connect(m_controller, &SeriesController::bestResultsWanted, this, &MainWindow::openScores);
     connect(m_controller, &SeriesController::problem, this, &MainWindow::showProblem);
 }
 
-MainWindow::~MainWindow()
+void MainWindow::connectIcon(design::Picture *icon, void (MainWindow::*action)())
 {
-    // The help windows are children of this one: they go first, while the
-    // list they leave on their way out still exists.
-    qDeleteAll(helpWindows());
+    connect(icon, &design::Picture::clicked, this, [this, action] {
+        if (m_controller->takesInput())
+            (this->*action)();
+    });
 }
 
-MainWindow::State MainWindow::state() const
+QList<HelpWindow *> MainWindow::helpWindows() const
 {
-    if (m_check->isVisibleTo(this))
-        return State::Choosing;
-    if (m_start->isVisibleTo(this))
-        return State::Waiting;
-    return State::Answered;
+    return findChildren<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // The window's load procedure: also run, in full, when the settings close.
 void MainWindow::loadWindow()
 {
     m_marquee.reset();
-    m_bigPicture->setPixmap(platform::loadPicture(platform::applicationFile(platform::BigPictureFile)));
+    m_bigPicture->setPixmap(platform::loadPicture(m_installation.applicationFile(platform::BigPictureFile)));
     m_controller->load();
 }
 
-void MainWindow::showWaiting()
+void MainWindow::showState()
 {
-    setShown(m_exerciseControls + m_answerControls + m_choiceControls + QList<QWidget *>{m_check, m_next}, false);
-    resetChoiceHighlight();
-    setShown({m_start}, true);
+    using State = SeriesController::State;
+    const State state = m_controller->state();
+    const State before = std::exchange(m_shownState, state);
+    if (state == State::Choosing && before != State::Choosing)
+        showExercise();
+    if (state == State::Sounding && before != State::Sounding) {
+        // The face and the whole word are ready before the sound; they show
+        // when it is over.
+        m_face->copyFrom(m_controller->answerRight() ? *m_happyFace : *m_sadFace);
+        m_wholeWord->setCaption(m_controller->wholeWord());
+    }
+    const bool answerShown = state == State::Answered || state == State::Ending;
+    setShown(m_exerciseControls, state != State::Waiting);
+    setShown(m_choiceControls + QList<QWidget *>{m_check}, state == State::Choosing);
+    setShown(m_answerControls, answerShown);
+    setShown({m_start}, state == State::Waiting);
+    setShown({m_next}, state == State::Answered);
+    // Only the line is shown or hidden: a running countdown runs on, unseen.
+    setShown(m_countdownLine, m_controller->settings().countdownOn);
+    m_seconds->setCaption(QString::number(m_controller->secondsLeft()));
+    m_timeAfter->setCaption(m_controller->secondsCaption());
+    showChoice();
+    showTally();
+    // Last: the question may be answered before it returns.
+    if (state == State::Ending && before != State::Ending)
+        askAboutTheBestResults();
 }
 
-void MainWindow::showExercise(const QString &picturePath, const QString &gappedWord, const QStringList &choices)
+void MainWindow::showExercise()
 {
+    const QString picturePath = m_controller->picturePath();
     const QPixmap pixmap = platform::loadPicture(picturePath);
     if (pixmap.isNull())
         qCWarning(lcVindrel) << "picture" << picturePath << "is missing or unreadable";
     m_exercisePicture->setPixmap(pixmap);
-    m_gappedWord->setCaption(gappedWord);
+    m_gappedWord->setCaption(m_controller->gappedWord());
+    const QStringList choices = m_controller->choices();
     for (int i = 0; i < 3; ++i)
         m_choices[i]->setCaption(choices.value(i));
-    setShown(m_answerControls + QList<QWidget *>{m_start, m_next}, false);
-    setShown(m_exerciseControls + m_choiceControls + QList<QWidget *>{m_check}, true);
-    resetChoiceHighlight();
 }
 
-void MainWindow::showChoice(int group)
+void MainWindow::showChoice()
 {
-    resetChoiceHighlight();
-    design::Label *chosen = m_choices[group - 1];
-    design::setTextColour(chosen, DarkBlue);
-    chosen->setFont(design::arial(exerciselayout::ChoiceChosenPoints));
+    const int choice = m_controller->state() == SeriesController::State::Choosing ? m_controller->choice() : 0;
+    if (choice == m_shownChoice)
+        return;
+    m_shownChoice = choice;
+    for (int group = 1; group <= 3; ++group) {
+        design::Label *label = m_choices[group - 1];
+        design::setTextColour(label, group == choice ? DarkBlue : DarkRed);
+        label->setFont(design::arial(group == choice ? exerciselayout::ChoiceChosenPoints : exerciselayout::ChoiceNormalPoints));
+    }
 }
 
-void MainWindow::showAnswer(bool right, const QString &word)
+void MainWindow::showTally()
 {
-    setShown(m_choiceControls + QList<QWidget *>{m_check}, false);
-    m_face->copyFrom(right ? *m_happyFace : *m_sadFace);
-    m_wholeWord->setCaption(word);
-}
-
-void MainWindow::showAnswerFeedback()
-{
-    setShown(m_answerControls, true);
-    // The sound plays synchronously: what the child pressed or clicked
-    // meanwhile waits in the queue and would act on the answer just shown (a
-    // second Enter would press "Volgende" before the child saw the answer).
-    // It is delivered now, and dropped. Event timestamps cannot serve: the
-    // window system stamps them on its own clock.
-    const platform::InputDropped dropped;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-}
-
-void MainWindow::showTally(const SeriesController::Tally &tally)
-{
+    const SeriesController::Tally tally = m_controller->tally();
     m_rightCount->setCaption(QString::number(tally.right));
     m_rightCaption->setCaption(tally.rightCaption);
     m_wrongCount->setCaption(QString::number(tally.wrong));
@@ -242,17 +235,11 @@ void MainWindow::showTally(const SeriesController::Tally &tally)
     m_answered->setCaption(QString::number(tally.answered));
 }
 
-void MainWindow::showCountdown(int secondsLeft, const QString &caption)
-{
-    m_seconds->setCaption(QString::number(secondsLeft));
-    m_timeAfter->setCaption(caption);
-}
-
-void MainWindow::askAboutTheBestResults(const QString &title, const QString &question)
+void MainWindow::askAboutTheBestResults()
 {
     // The question may come from the countdown's timer event: it is asked
     // without waiting, and the answer comes back while the window lives.
-    m_services.dialogs->openYesNo(messageParent(), title, question, m_controller,
+    m_services.dialogs->openYesNo(messageParent(), SeriesController::SeriesEndTitle, m_controller->seriesEndQuestion(), m_controller,
                                   [this](bool yes) { m_controller->closeSeries(yes); });
 }
 
@@ -270,14 +257,6 @@ void MainWindow::setShown(const QList<QWidget *> &controls, bool shown)
     }
 }
 
-void MainWindow::resetChoiceHighlight()
-{
-    for (design::Label *choice : m_choices) {
-        design::setTextColour(choice, DarkRed);
-        choice->setFont(design::arial(exerciselayout::ChoiceNormalPoints));
-    }
-}
-
 void MainWindow::marqueeStep()
 {
     m_marquee.tick();
@@ -286,7 +265,7 @@ void MainWindow::marqueeStep()
 
 void MainWindow::openInformation()
 {
-    auto *information = new InformationScreen(*m_services.links, this);
+    auto *information = new InformationScreen(*m_services.links, m_zoom, this);
     information->showMaximized();
     hide();
 }
@@ -300,17 +279,20 @@ void MainWindow::openScores()
         m_scores->activateWindow();
         return;
     }
-    m_scores = new BestResultsScreen(this);
+    m_scores = new BestResultsScreen(m_installation, m_zoom, this);
     m_scores->showMaximized();
     hide();
 }
 
 void MainWindow::openHelp()
 {
-    auto *help = new HelpWindow(*m_services.clock, this);
+    auto *help = new HelpWindow(*m_services.clock, m_installation, m_zoom, this);
     help->show();
-    m_helpWindows.append(help);
-    connect(help, &QObject::destroyed, this, [this, help] { m_helpWindows.removeOne(help); });
+}
+
+void MainWindow::openSettings()
+{
+    m_settings->show();
 }
 
 void MainWindow::openMusicPanel()
@@ -319,13 +301,18 @@ void MainWindow::openMusicPanel()
     m_musicPanel->show();
 }
 
+void MainWindow::toggleMusic()
+{
+    if (m_music)
+        m_music->toggleMusic();
+}
+
 void MainWindow::leaveProgram()
 {
     if (m_leaving)
         return;
     m_leaving = true;
-    auto *goodbye = new GoodbyeScreen(*m_services.clock, m_player);
-    goodbye->showMaximized();
+    Q_EMIT leaving();
     for (HelpWindow *help : helpWindows())
         help->close();
     m_controller->stop();
@@ -342,26 +329,20 @@ QWidget *MainWindow::messageParent()
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    const bool choosing = m_controller->state() == SeriesController::State::Choosing;
     switch (event->key()) {
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
         // A held key does no more than one press.
-        if (choosing && !event->isAutoRepeat())
+        if (!event->isAutoRepeat())
             m_controller->choose(event->key() - Qt::Key_0);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A child who presses Enter once too often, or holds it, must not
-        // answer the next exercise unseen: Enter confirms only a choice
-        // actually made, and a held Enter does nothing at all.
-        if (event->isAutoRepeat())
-            return;
-        if (m_next->isVisible() && m_next->isEnabled())
-            m_next->click();
-        else if (choosing && !m_controller->series().choice().isEmpty())
-            m_check->click();
+        // A held Enter does nothing at all; what a single one does, the
+        // controller says.
+        if (!event->isAutoRepeat())
+            m_controller->confirm();
         return;
     default:
         break;

@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
+#include "design/designzoom.h"
 #include "exercise/seriescontroller.h"
+#include "platform/installation.h"
 #include "screens/marquee.h"
 
 #include <QList>
@@ -27,21 +32,23 @@ class Timer;
 // the menu bar and the title marquee. It exists once, from the start-up step
 // until the player leaves. The series itself runs in its SeriesController;
 // the window passes the child's clicks and keys on and shows what the
-// controller says.
+// controller says, each time it says something changed.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    MainWindow(const platform::Services &services, Player &player, MusicPlayer *music, QWidget *parent = nullptr);
-    ~MainWindow() override;
+    MainWindow(const platform::Services &services, const platform::Installation &installation, const Player &player,
+               MusicPlayer *music, design::FixedZoom zoom, QWidget *parent = nullptr);
 
-    // What the window shows.
-    enum class State { Waiting, Choosing, Answered };
-    State state() const;
-
+    const SeriesController &controller() const { return *m_controller; }
     QString titleText() const { return m_marquee.text(); }
     // The help windows open now.
-    QList<HelpWindow *> helpWindows() const { return m_helpWindows; }
+    QList<HelpWindow *> helpWindows() const;
+
+Q_SIGNALS:
+    // The player leaves, by AFSLUITEN or because the window system closed the
+    // window: the goodbye screen is due.
+    void leaving();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -51,39 +58,41 @@ protected:
 private:
     void createControls();
     void connectControls();
-    void connectController();
+    // A menu icon does what it is for only while the child's input counts.
+    void connectIcon(design::Picture *icon, void (MainWindow::*action)());
 
     void loadWindow();
-    void showWaiting();
-    void showExercise(const QString &picturePath, const QString &gappedWord, const QStringList &choices);
-    void showChoice(int group);
-    void showAnswer(bool right, const QString &word);
-    void showAnswerFeedback();
-    void showTally(const SeriesController::Tally &tally);
-    void showCountdown(int secondsLeft, const QString &caption);
-    void askAboutTheBestResults(const QString &title, const QString &question);
+    void showState();
+    void showExercise();
+    void showChoice();
+    void showTally();
+    void askAboutTheBestResults();
     void showProblem(const QString &title, const QString &text);
     // Buttons among the controls are enabled exactly while they are shown.
     void setShown(const QList<QWidget *> &controls, bool shown);
-    void resetChoiceHighlight();
     void marqueeStep();
 
     void openInformation();
     void openScores();
     void openHelp();
+    void openSettings();
     void openMusicPanel();
+    void toggleMusic();
     void leaveProgram();
 
     QWidget *messageParent();
 
     platform::Services m_services;
-    const Player &m_player;
+    platform::Installation m_installation;
+    design::FixedZoom m_zoom;
     MusicPlayer *m_music;
     SeriesController *m_controller;
     Marquee m_marquee;
     bool m_leaving = false;
-    QList<HelpWindow *> m_helpWindows;
     QPointer<BestResultsScreen> m_scores;
+    // What the window showed last, to tell what is new.
+    SeriesController::State m_shownState = SeriesController::State::Waiting;
+    int m_shownChoice = 0;
 
     platform::Timer *m_titleTimer = nullptr;
 

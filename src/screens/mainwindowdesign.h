@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include "exercise/exerciselayout.h"
-#include "platform/designwidgets.h"
+#include "design/designwidgets.h"
 #include "platform/twips.h"
 
 #include <QColor>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "screens/makercontact.h"
 
 namespace {
@@ -18,11 +21,6 @@ QString MakerContact::emailAddress()
 QString MakerContact::webAddress()
 {
     return WebAddress;
-}
-
-QString MakerContact::mailSubject()
-{
-    return MailSubject;
 }
 
 // A mail link carries no raw spaces: the subject goes percent-encoded, and

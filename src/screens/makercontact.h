@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include <QString>
@@ -10,7 +13,6 @@ class MakerContact
 public:
     static QString emailAddress();
     static QString webAddress();
-    static QString mailSubject();
 
     // A new message to the maker with the subject filled in.
     static QUrl mailLink();

@@ -1,19 +1,16 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "screens/splashscreen.h"
 
-#include "audio/musicplayer.h"
+#include "design/designwidgets.h"
 #include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/mediaplayer.h"
 #include "platform/twips.h"
-#include "platform/designwidgets.h"
 #include "platform/version.h"
-#include "scores/player.h"
-#include "screens/mainwindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QImage>
-#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 #include <qdrawutil.h>
@@ -34,15 +31,10 @@ const QColor &BorderLight = design::colours::White;
 const QColor BorderDark(0x80, 0x80, 0x80);
 const QColor BorderShadow(0x40, 0x40, 0x40);
 
-const QString NamePromptTitle = QStringLiteral("JE NAAM IS ...");
-
 } // namespace
 
-SplashScreen::SplashScreen(const platform::Services &services, Player &player, QObject *musicOwner, QWidget *parent)
+SplashScreen::SplashScreen(platform::Clock &clock, design::FixedZoom zoom, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , m_services(services)
-    , m_player(player)
-    , m_musicOwner(musicOwner)
 {
     setObjectName(QStringLiteral("frmIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -69,46 +61,24 @@ SplashScreen::SplashScreen(const platform::Services &services, Player &player, Q
     new Label(QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."),
               twipsRect(1560, 4200, 4215, 375), design::arial(9.75), Red, frame);
 
-    design::ZoomedLayout::followScreen(this);
+    design::ZoomedLayout::followScreen(this, zoom);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_timer = m_services.clock->createTimer(this);
+    m_timer = clock.createTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(StartupDelayMs);
-    connect(m_timer, &platform::Timer::timeout, this, &SplashScreen::startupStep);
+    connect(m_timer, &platform::Timer::timeout, this, [this] {
+        // The step runs once; what follows it may take a long time.
+        m_timer->stop();
+        Q_EMIT startupDue();
+    });
     m_timer->start();
 }
 
-QString SplashScreen::namePromptMessage()
+void SplashScreen::finish()
 {
-    return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
-                          "Gebruik in dit scherm even de knop 'HELP'\r\n"
-                          "voor iets meer uitleg bij dit programma.");
-}
-
-void SplashScreen::startupStep()
-{
-    // The step runs once; the prompt below may stay open for a long time.
-    m_timer->stop();
-
-    auto *music = new MusicPlayer(m_services.createMediaPlayer(), m_musicOwner);
-    music->startDefaultTune();
-    music->toggleMusic();
-    music->toggleMusic();
-
-    auto *mainWindow = new MainWindow(m_services, m_player, music);
-    mainWindow->showMaximized();
-
-    // The prompt waits for the child in an event loop of its own, where the
-    // splash may be deleted: after it only what outlives the splash is used.
-    const QPointer<SplashScreen> self(this);
-    Player &player = m_player;
-    player.setNameFromAnswer(m_services.dialogs->askText(mainWindow, NamePromptTitle, namePromptMessage()));
-    if (!self)
-        return;
-
-    m_startupDone = true;
+    m_finished = true;
     close();
 }
 
@@ -134,7 +104,7 @@ void SplashScreen::paintEvent(QPaintEvent *event)
 void SplashScreen::closeEvent(QCloseEvent *event)
 {
     // The splash goes only when the start-up step is done with it.
-    if (m_startupDone)
+    if (m_finished)
         event->accept();
     else
         event->ignore();

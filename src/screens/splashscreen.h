@@ -1,37 +1,38 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
-#include "platform/services.h"
+#include "design/designzoom.h"
 
 #include <QWidget>
 
-class Player;
-
 namespace platform {
+class Clock;
 class Timer;
 }
 
-// The splash screen. Three seconds after it is shown its timer runs the
-// start-up step once: music, main window, the name prompt; then it closes.
-// The music it starts belongs to musicOwner, the name goes into player.
+// The splash screen. Three seconds after it is made it says that the
+// start-up step is due; it stands until finish() is called, whatever the
+// window system asks.
 class SplashScreen : public QWidget
 {
     Q_OBJECT
 public:
-    SplashScreen(const platform::Services &services, Player &player, QObject *musicOwner, QWidget *parent = nullptr);
+    SplashScreen(platform::Clock &clock, design::FixedZoom zoom, QWidget *parent = nullptr);
 
-    // The message of the name prompt, four lines, the second one empty.
-    static QString namePromptMessage();
+    // Closes the splash, which deletes itself.
+    void finish();
+
+Q_SIGNALS:
+    // Three seconds have passed: once.
+    void startupDue();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void startupStep();
-
-    platform::Services m_services;
-    Player &m_player;
-    QObject *m_musicOwner;
     platform::Timer *m_timer;
-    bool m_startupDone = false;
+    bool m_finished = false;
 };

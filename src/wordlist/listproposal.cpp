@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "wordlist/listproposal.h"
 
-#include "exercise/spellingcues.h"
+#include "wordlist/spellingcues.h"
 
 #include <QHash>
 

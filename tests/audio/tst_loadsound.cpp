@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "audio/soundeffects.h"
-#include "platform/apppaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// loadSound reads the application folder's Geluid folder in blocks of 1024
-// bytes; sizes around the block size show a lost or doubled block.
+// loadSound reads a sound in blocks of 1024 bytes; sizes around the block
+// size show a lost or doubled block.
 class TestLoadSound : public QObject
 {
     Q_OBJECT
@@ -21,9 +23,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_applicationFolder.isValid());
         QVERIFY(QDir(m_applicationFolder.path()).mkdir(QStringLiteral("Geluid")));
-        platform::setApplicationFolder(m_applicationFolder.path());
     }
-    void cleanupTestCase() { platform::setApplicationFolder(QString()); }
 
     void loadsExactlyTheFile_data()
     {
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QCOMPARE(file.write(bytes), qint64(size));
         file.close();
 
-        QCOMPARE(SoundEffects::loadSound(QStringLiteral("goed.wav")), bytes);
+        QCOMPARE(SoundEffects::loadSound(file.fileName()), bytes);
     }
 
     void unreadableGivesEmptyData_data()
@@ -56,7 +56,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QVERIFY(QDir(m_applicationFolder.path()).mkpath(QStringLiteral("Geluid/map.wav")));
 
-        QVERIFY(SoundEffects::loadSound(name).isEmpty());
+        QVERIFY(SoundEffects::loadSound(m_applicationFolder.filePath(QStringLiteral("Geluid/") + name)).isEmpty());
     }
 };
 

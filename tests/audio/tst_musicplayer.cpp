@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "audio/musicplayer.h"
-#include "audio/musicpanel.h"
+#include "audio/ui/musicpanel.h"
 #include "audio/tunetable.h"
 #include "fakeaudio.h"
-#include "platform/apppaths.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -18,7 +20,7 @@ using platform::MediaPlayer;
 using testsupport::FakeAudio;
 
 // The music window and its choice panel driving a recording media player, with
-// the program started in a folder of its own so the tunes' folder is plain.
+// a start folder of its own so the tunes' folder is plain.
 class TestMusicPlayer : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,6 @@ private:
     }
 
     QTemporaryDir m_currentFolder;
-    QString m_startFolder;
     std::optional<FakeAudio> m_audio;
 
 private Q_SLOTS:
@@ -40,10 +41,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_currentFolder.isValid());
         QVERIFY(QDir(m_currentFolder.path()).mkdir(QStringLiteral("Geluid")));
-        m_startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_currentFolder.path()));
     }
-    void cleanupTestCase() { QDir::setCurrent(m_startFolder); }
     void init() { m_audio.emplace(); }
     void cleanup() { m_audio.reset(); }
 
@@ -69,25 +67,11 @@ private Q_SLOTS:
         QFETCH(int, state);
         m_audio->player.filesOpen = filesOpen;
 
-        MusicPlayer music(m_audio->createMediaPlayer());
+        MusicPlayer music(m_audio->createMediaPlayer(), m_currentFolder.path());
 
         QCOMPARE(m_audio->player.calls, calls);
         QCOMPARE(int(m_audio->player.state), state);
         QCOMPARE(music.tuneNumber(), 7);
-    }
-
-    void startUpStepRestartsTheTune()
-    {
-        MusicPlayer music(m_audio->createMediaPlayer());
-        m_audio->player.calls.clear();
-
-        music.startDefaultTune();
-        music.toggleMusic();
-        music.toggleMusic();
-
-        QCOMPARE(m_audio->player.calls, (QStringList{QStringLiteral("setFileName ") + tunePath(QStringLiteral("cooleys.mid")),
-                                                     QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("play")}));
-        QCOMPARE(int(m_audio->player.state), int(MediaPlayer::PlayState::Playing));
     }
 
     void toggleMusic_data()
@@ -106,7 +90,7 @@ private Q_SLOTS:
         QFETCH(int, stateBefore);
         QFETCH(QStringList, calls);
         QFETCH(int, stateAfter);
-        MusicPlayer music(m_audio->createMediaPlayer());
+        MusicPlayer music(m_audio->createMediaPlayer(), m_currentFolder.path());
         m_audio->player.calls.clear();
         m_audio->player.state = MediaPlayer::PlayState(stateBefore);
 
@@ -127,7 +111,7 @@ private Q_SLOTS:
     {
         QFETCH(int, tuneNumber);
         QFETCH(QString, file);
-        MusicPlayer music(m_audio->createMediaPlayer());
+        MusicPlayer music(m_audio->createMediaPlayer(), m_currentFolder.path());
         m_audio->player.calls.clear();
         music.setTuneNumber(tuneNumber);
 
@@ -147,7 +131,7 @@ private Q_SLOTS:
     void playChosenTuneOutsideTheTableKeepsTheFile()
     {
         QFETCH(int, tuneNumber);
-        MusicPlayer music(m_audio->createMediaPlayer());
+        MusicPlayer music(m_audio->createMediaPlayer(), m_currentFolder.path());
         m_audio->player.calls.clear();
         music.setTuneNumber(tuneNumber);
 
@@ -169,7 +153,7 @@ private Q_SLOTS:
     {
         QFETCH(int, state);
         QFETCH(QStringList, calls);
-        auto music = std::make_unique<MusicPlayer>(m_audio->createMediaPlayer());
+        auto music = std::make_unique<MusicPlayer>(m_audio->createMediaPlayer(), m_currentFolder.path());
         m_audio->player.calls.clear();
         m_audio->player.state = MediaPlayer::PlayState(state);
 

@@ -1,16 +1,19 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "audio/musicplayer.h"
 #include "audio/soundeffects.h"
 #include "audio/tunetable.h"
 #include "diskoutput.h"
-#include "platform/apppaths.h"
-#include "platform/sdlaudiodevice.h"
-#include "platform/sdlmediaplayer.h"
-#include "platform/sdlsoundoutput.h"
+#include "platform/ui/sdlaudiodevice.h"
+#include "platform/ui/sdlmediaplayer.h"
+#include "platform/ui/sdlsoundoutput.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -23,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 using platform::MediaPlayer;
@@ -65,6 +69,35 @@ WaveTiming waveTiming(const QByteArray &wave)
         chunk += 8 + size + (size & 1);
     }
     return {};
+}
+
+// A RIFF WAVE image of a tone: 16-bit mono at 44100 Hz.
+QByteArray toneWave(double seconds)
+{
+    constexpr quint32 Rate = 44100;
+    const quint32 samples = quint32(seconds * Rate);
+    QByteArray wave("RIFF");
+    const auto append32 = [&wave](quint32 value) { wave.append(reinterpret_cast<const char *>(&value), 4); };
+    const auto append16 = [&wave](quint16 value) { wave.append(reinterpret_cast<const char *>(&value), 2); };
+    append32(36 + samples * 2);
+    wave += "WAVEfmt ";
+    append32(16);
+    append16(1); // PCM
+    append16(1); // mono
+    append32(Rate);
+    append32(Rate * 2);
+    append16(2);
+    append16(16);
+    wave += "data";
+    append32(samples * 2);
+    for (quint32 i = 0; i < samples; ++i)
+        append16(quint16(qint16(8000 * std::sin(2 * M_PI * 440 * i / Rate))));
+    return wave;
+}
+
+QByteArray shippedSound(const QString &name)
+{
+    return SoundEffects::loadSound(QStringLiteral(VINDREL_DATA_DIR "/Geluid/") + name);
 }
 
 // Collects what the process writes to stderr while it lives.
@@ -116,10 +149,11 @@ private:
     // Closes the device, which completes the file, and reads it.
     DiskOutput recorded()
     {
-        SdlAudioDevice::close();
+        m_device->close();
         return DiskOutput(m_outputFile);
     }
 
+    std::optional<SdlAudioDevice> m_device;
     QTemporaryDir m_folder;
     QString m_outputFile;
     int m_testNumber = 0;
@@ -129,36 +163,44 @@ private Q_SLOTS:
     {
         QVERIFY(m_folder.isValid());
         qputenv("SDL_AUDIODRIVER", "disk");
-        platform::setApplicationFolder(QStringLiteral(VINDREL_DATA_DIR));
     }
     void init()
     {
         m_outputFile = m_folder.filePath(QStringLiteral("output-%1.raw").arg(++m_testNumber));
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_outputFile));
+        m_device.emplace();
     }
-    void cleanup() { SdlAudioDevice::close(); }
+    void cleanup() { m_device.reset(); }
 
-    void playWaveSoundsWholeAndWaitsForTheEnd_data()
+    void soundSaysWhenItHasBeenHeard_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("goed.wav") << QStringLiteral("goed.wav");
         QTest::newRow("fout.wav") << QStringLiteral("fout.wav");
     }
-    void playWaveSoundsWholeAndWaitsForTheEnd()
+    // play() returns at once; finished() comes once the whole sound has
+    // left the device.
+    void soundSaysWhenItHasBeenHeard()
     {
         QFETCH(QString, name);
-        const QByteArray wave = SoundEffects::loadSound(name);
+        const QByteArray wave = shippedSound(name);
         const WaveTiming timing = waveTiming(wave);
         const double duration = timing.duration;
         QVERIFY2(duration > 0.2 && duration < 0.8, "a short sound that does not hold the child up");
 
+        platform::SdlSoundOutput sound(*m_device);
+        QSignalSpy finished(&sound, &platform::SoundOutput::finished);
         QElapsedTimer elapsed;
         elapsed.start();
-        platform::SdlSoundOutput().playWave(wave);
+        sound.play(wave);
         const double returnedAfter = elapsed.elapsed() / 1000.0;
+        QVERIFY2(returnedAfter < duration / 2, qPrintable(QStringLiteral("returned after %1 s").arg(returnedAfter)));
+        QVERIFY(finished.wait(5000));
+        const double heardAfter = elapsed.elapsed() / 1000.0;
 
-        QVERIFY2(returnedAfter >= duration, qPrintable(QStringLiteral("returned after %1 s").arg(returnedAfter)));
-        QVERIFY2(returnedAfter < duration + 0.5, qPrintable(QStringLiteral("returned after %1 s").arg(returnedAfter)));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY2(heardAfter >= duration, qPrintable(QStringLiteral("finished after %1 s").arg(heardAfter)));
+        QVERIFY2(heardAfter < duration + 0.5, qPrintable(QStringLiteral("finished after %1 s").arg(heardAfter)));
         const DiskOutput output = recorded();
         const qsizetype first = output.firstLoudFrame();
         QVERIFY2(first >= 0, "nothing was heard");
@@ -166,12 +208,31 @@ private Q_SLOTS:
         QVERIFY2(std::abs(heard - timing.loudSpan) < 0.005, qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(timing.loudSpan)));
     }
 
+    // A sound cut short stops at once, and says it is over.
+    void stopCutsASoundShort()
+    {
+        platform::SdlSoundOutput sound(*m_device);
+        QSignalSpy finished(&sound, &platform::SoundOutput::finished);
+        sound.play(toneWave(3.0));
+        QVERIFY(!finished.wait(300));
+        sound.stop();
+        QCOMPARE(finished.size(), 1);
+        sound.stop();
+        QCOMPARE(finished.size(), 1);
+
+        const DiskOutput output = recorded();
+        const qsizetype first = output.firstLoudFrame();
+        QVERIFY2(first >= 0, "nothing was heard");
+        const double heard = DiskOutput::seconds(output.lastLoudFrame() - first);
+        QVERIFY2(heard > 0.1 && heard < 1.5, qPrintable(QStringLiteral("heard %1 s of 3 s").arg(heard)));
+    }
+
     void sessionCanStillEndTheProgram()
     {
         // SDL takes over SIGTERM and SIGINT only where they have no handler
         // yet, as in the program; the test library has its own, so they are
         // put back to the default around the check.
-        SdlAudioDevice::close();
+        m_device->close();
         SDL_Quit();
         const int endingSignals[] = {SIGTERM, SIGINT};
         struct sigaction testLibrary[2] = {};
@@ -179,7 +240,7 @@ private Q_SLOTS:
         byDefault.sa_handler = SIG_DFL;
         for (int i = 0; i < 2; ++i)
             QCOMPARE(sigaction(endingSignals[i], &byDefault, &testLibrary[i]), 0);
-        const bool opened = SdlAudioDevice::open();
+        const bool opened = m_device->open();
         struct sigaction after[2] = {};
         for (int i = 0; i < 2; ++i)
             sigaction(endingSignals[i], &testLibrary[i], &after[i]);
@@ -188,21 +249,27 @@ private Q_SLOTS:
             QVERIFY2(after[i].sa_handler == SIG_DFL, qPrintable(QString::number(endingSignals[i])));
     }
 
-    void playWaveWithNothingPlayableReturnsAtOnce_data()
+    void nothingPlayableIsOverAtOnce_data()
     {
         QTest::addColumn<QByteArray>("wave");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("text") << QByteArray("Dit is geen geluid.\r\n");
         QTest::newRow("broken header") << QByteArray("RIFF\x10\x00\x00\x00WAVEfmt \xff\xff\xff\x7f", 20);
     }
-    void playWaveWithNothingPlayableReturnsAtOnce()
+    // finished() follows at once, but only after play() has returned.
+    void nothingPlayableIsOverAtOnce()
     {
         QFETCH(QByteArray, wave);
-        platform::SdlSoundOutput().playWave(wave); // the device opens on the first sound, not measured
+        platform::SdlSoundOutput sound(*m_device);
+        QSignalSpy finished(&sound, &platform::SoundOutput::finished);
+        sound.play(wave); // the device opens on the first sound, not measured
+        QVERIFY(finished.wait(1000));
 
         QElapsedTimer elapsed;
         elapsed.start();
-        platform::SdlSoundOutput().playWave(wave);
+        sound.play(wave);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(finished.wait(1000));
 
         QVERIFY2(elapsed.elapsed() < 100, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
         QCOMPARE(recorded().firstLoudFrame(), qsizetype(-1));
@@ -212,7 +279,7 @@ private Q_SLOTS:
     {
         const QString cooleys = QStringLiteral(VINDREL_DATA_DIR "/Geluid/cooleys.mid");
         const auto loudness = [&](int volume) {
-            SdlMediaPlayer player;
+            SdlMediaPlayer player(*m_device);
             player.setVolume(volume);
             player.setRepeatCount(20);
             player.setFileName(cooleys);
@@ -255,7 +322,7 @@ private Q_SLOTS:
         file.write(tune);
         file.close();
 
-        SdlMediaPlayer player;
+        SdlMediaPlayer player(*m_device);
         player.setRepeatCount(2);
         player.setFileName(path);
         player.play();
@@ -294,17 +361,14 @@ private Q_SLOTS:
                 tune.write("MThd, maar geen muziek\r\n");
             }
         }
-        const QString startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(currentFolder.path()));
         {
-            MusicPlayer music(std::make_unique<platform::SdlMediaPlayer>());
+            MusicPlayer music(std::make_unique<platform::SdlMediaPlayer>(*m_device), currentFolder.path());
             music.setTuneNumber(3);
             music.playChosenTune();
             music.toggleMusic();
             music.toggleMusic();
             QThread::msleep(200);
         }
-        QDir::setCurrent(startFolder);
 
         QCOMPARE(recorded().firstLoudFrame(), qsizetype(-1));
     }
@@ -329,7 +393,7 @@ private Q_SLOTS:
         qputenv(device.constData(), intoFolder ? QFile::encodeName(m_folder.path()) : QByteArray("vindrel-geen-apparaat"));
         const int threadsBefore = threadCount();
 
-        const bool opened = SdlAudioDevice::open();
+        const bool opened = m_device->open();
 
         qputenv("SDL_AUDIODRIVER", "disk");
         qunsetenv("AUDIODEV");
@@ -341,7 +405,7 @@ private Q_SLOTS:
     void withoutAudioDeviceRunsSilentlyAndSaysSoOnce()
     {
         qputenv("SDL_AUDIODRIVER", "geen-geluidskaart");
-        const QByteArray wave = SoundEffects::loadSound(QStringLiteral("goed.wav"));
+        const QByteArray wave = shippedSound(QStringLiteral("goed.wav"));
         // Said once in the program's warnings; a second time fails the test.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no audio device \\(.*\\); the program plays no sound$")));
         QTest::failOnWarning(QRegularExpression(QStringLiteral("audio device")));
@@ -349,13 +413,17 @@ private Q_SLOTS:
 
         QElapsedTimer elapsed;
         elapsed.start();
-        platform::SdlSoundOutput().playWave(wave);
+        platform::SdlSoundOutput sound(*m_device);
+        QSignalSpy finished(&sound, &platform::SoundOutput::finished);
+        sound.play(wave);
         {
-            MusicPlayer music(std::make_unique<platform::SdlMediaPlayer>());
+            MusicPlayer music(std::make_unique<platform::SdlMediaPlayer>(*m_device), m_folder.path());
             music.playChosenTune();
         }
-        platform::SdlSoundOutput().playWave(wave);
+        sound.play(wave);
         const qint64 took = elapsed.elapsed();
+        // Nothing to hear: each sound is over at once.
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 1000);
 
         qputenv("SDL_AUDIODRIVER", "disk");
         // The libraries underneath add nothing of their own.

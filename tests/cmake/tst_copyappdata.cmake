@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 cmake_minimum_required(VERSION 3.25)
 
 # The application folder's data follows data/ (cmake/CopyAppData.cmake, run

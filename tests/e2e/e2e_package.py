@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Checks the Debian package as Debian and a parent meet it.
 
 lintian finds no error in it (its warnings and notes are printed); apt can

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Two children play on the real program; the Voortgang window then shows them.
 
 Daan and Anna each play a series of ten with the mouse, each getting
@@ -178,7 +181,7 @@ def look_at_progress(folder, work, screen, children, screenshot):
 def play(args, work, display):
     folder = os.path.join(work, "app")
     os.mkdir(folder)
-    make_application_folder(folder, args.app, args.data, args.fixtures)
+    make_application_folder(folder, args.app, args.data, args.fixtures, args.grownups)
     write_exercises(folder)
     screen = Screen(display.name)
     children = [Child(screen, name, weak) for name, weak in CHILDREN]
@@ -192,6 +195,7 @@ def play(args, work, display):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app", required=True, help="the built vindrel executable")
+    parser.add_argument("--grownups", help="the built grown-ups' program, placed beside it")
     parser.add_argument("--data", required=True, help="the shipped data folder (Beeld, Geluid)")
     parser.add_argument("--fixtures", required=True, help="the folder with keuze1.gif to keuze3.gif")
     parser.add_argument("--screenshot", help="where to put a picture of the Voortgang window, one child under the other")

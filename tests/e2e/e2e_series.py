@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 """Plays one whole series on the real program, the way a child would.
 
 The program runs on its own X display (Xvfb) from a made-up application
@@ -65,8 +68,10 @@ def expected_table():
     return [(PLAYER_NAME, SERIES_LENGTH, 0, SERIES_LENGTH + EASY_BONUS)] + rows[:4]
 
 
-def make_application_folder(folder, executable, shipped_data, fixtures):
+def make_application_folder(folder, executable, shipped_data, fixtures, grownups=None):
     shutil.copy2(executable, os.path.join(folder, "vindrel"))
+    if grownups:
+        shutil.copy2(grownups, os.path.join(folder, os.path.basename(grownups)))
     for sub in ("Data", "Beeld", "Geluid"):
         os.mkdir(os.path.join(folder, sub))
     for name in ("vindrel.txt", "vindrel2.txt"):
@@ -148,7 +153,7 @@ def play(args, work, display):
     display.add_key(EDIAERESIS_KEYSYM)
     folder = os.path.join(work, "app")
     os.mkdir(folder)
-    make_application_folder(folder, args.app, args.data, args.fixtures)
+    make_application_folder(folder, args.app, args.data, args.fixtures, args.grownups)
     command = [os.path.join(folder, "vindrel")]
     if args.zoom:
         command = at_zoom(command, args.zoom)
@@ -185,6 +190,7 @@ def play(args, work, display):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app", required=True, help="the built vindrel executable")
+    parser.add_argument("--grownups", help="the built grown-ups' program, placed beside it")
     parser.add_argument("--data", required=True, help="the shipped data folder (Beeld, Geluid)")
     parser.add_argument("--fixtures", required=True, help="the folder with keuze1.gif to keuze3.gif")
     parser.add_argument("--zoom", help="the zoom to start the program with; without it the zoom follows the window")

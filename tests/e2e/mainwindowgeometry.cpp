@@ -1,11 +1,23 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Writes where the main window and its controls stand, and the best-results
 // screen's "Sluiten", in pixels at the original size, for the end-to-end tests
 // and the scripts that click the real program: as JSON for Python and as shell
 // variables. The build runs it after every change to the window's design, so
 // the tools never keep a copy of their own.
+//
+// The same program answers where the design area stands in a window of a
+// given size, by the program's own zoom rule, so the tools keep no copy of
+// that either: mainwindowgeometry --placement WIDTH HEIGHT [ZOOM] prints the
+// zoom and the design area's left and top in the window.
 
-#include "scores/bestresultsscreen.h"
+#include "design/designzoom.h"
+#include "scores/ui/bestresultsscreen.h"
 #include "screens/mainwindowdesign.h"
+
+#include <QFileInfo>
+#include <QLocale>
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -75,6 +87,7 @@ QJsonObject controlsJson(const QList<Control> &controls)
 QByteArray json()
 {
     const QJsonObject root{{QStringLiteral("window"), boxJson(WindowBox)},
+                           {QStringLiteral("placementProgram"), QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()},
                            {QStringLiteral("designArea"), numbers({DesignArea.width(), DesignArea.height()})},
                            {QStringLiteral("controls"), controlsJson(controls())},
                            {QStringLiteral("bestResultsControls"),
@@ -91,6 +104,7 @@ QByteArray shellWords(const QRect &box)
 QByteArray shell()
 {
     QByteArray text = "window_box=\"" + shellWords(WindowBox) + "\"\n";
+    text += "placement_program=\"" + QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toLocal8Bit() + "\"\n";
     text += "design_area=\"" + QByteArray::number(DesignArea.width()) + ' ' + QByteArray::number(DesignArea.height()) + "\"\n";
     for (const Control &control : controls())
         text += QByteArray(control.name) + "_box=\"" + shellWords(control.box) + "\"\n";
@@ -106,12 +120,35 @@ bool write(const char *path, const QByteArray &text)
     return false;
 }
 
+// The zoom and the design area's place in a window of the given client size.
+int printPlacement(const char *width, const char *height, const char *zoom)
+{
+    bool numbers = true;
+    const auto number = [&numbers](const char *text) {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(QString::fromLatin1(text), &ok);
+        numbers = numbers && ok;
+        return value;
+    };
+    const QSize client(int(number(width)), int(number(height)));
+    const design::FixedZoom fixed = zoom ? design::FixedZoom(number(zoom)) : std::nullopt;
+    if (!numbers)
+        return 2;
+    const design::DesignZoom::Placement placement = design::DesignZoom(DesignArea, fixed).forClient(client);
+    std::printf("%.17g %d %d\n", placement.zoom, placement.offset.x(), placement.offset.y());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if ((argc == 4 || argc == 5) && QByteArray(argv[1]) == "--placement")
+        return printPlacement(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
     if (argc != 3) {
-        std::fputs("usage: mainwindowgeometry JSON-FILE SHELL-FILE\n", stderr);
+        std::fputs("usage: mainwindowgeometry JSON-FILE SHELL-FILE\n"
+                   "       mainwindowgeometry --placement WIDTH HEIGHT [ZOOM]\n",
+                   stderr);
         return 2;
     }
     return write(argv[1], json()) && write(argv[2], shell()) ? 0 : 1;

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // The content an installation ships: both exercise files with their pictures,
 // the help text and the fresh best-results table.
 
 #include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
-#include "exercise/spellingcues.h"
-#include "platform/apppaths.h"
+#include "wordlist/spellingcues.h"
+#include "platform/installation.h"
 #include "platform/codepage.h"
-#include "platform/designfont.h"
+#include "platform/screenfont.h"
 #include "platform/picture.h"
 #include "platform/textfilereader.h"
 
@@ -349,7 +352,7 @@ void TstContent::helpLineFits_data()
 void TstContent::helpLineFits()
 {
     QFETCH(QString, line);
-    const QFont font = design::arial(12);
+    const QFont font = platform::screenFont(12);
     // Liberation Sans stands in for Arial with the same widths; any other
     // fallback would measure something else.
     const QString family = QFontInfo(font).family();

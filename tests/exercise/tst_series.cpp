@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "exercise/series.h"
 
 #include <QTest>
@@ -7,20 +10,21 @@ class TestSeries : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void judgesTheChoiceAsExactText_data()
+    // A right group the exercise file does not give as exactly "1", "2" or
+    // "3" never reaches the series: the file refuses the line.
+    void judgesTheChoice_data()
     {
-        QTest::addColumn<QString>("rightChoice");
+        QTest::addColumn<int>("rightChoice");
         QTest::addColumn<int>("chosen"); // 0: nothing chosen
         QTest::addColumn<bool>("right");
-        QTest::newRow("right") << "2" << 2 << true;
-        QTest::newRow("wrong") << "2" << 3 << false;
-        QTest::newRow("nothing chosen") << "1" << 0 << false;
-        QTest::newRow("answer with a space") << "2 " << 2 << false;
+        QTest::newRow("right") << 2 << 2 << true;
+        QTest::newRow("wrong") << 2 << 3 << false;
+        QTest::newRow("nothing chosen") << 1 << 0 << false;
     }
 
-    void judgesTheChoiceAsExactText()
+    void judgesTheChoice()
     {
-        QFETCH(QString, rightChoice);
+        QFETCH(int, rightChoice);
         QFETCH(int, chosen);
         QFETCH(bool, right);
 
@@ -39,9 +43,9 @@ private Q_SLOTS:
         Series series;
         series.choose(2);
         series.choose(3);
-        QCOMPARE(series.choice(), QStringLiteral("3"));
+        QCOMPARE(series.choice(), 3);
         series.clearChoice();
-        QCOMPARE(series.choice(), QString());
+        QCOMPARE(series.choice(), 0);
     }
 
     void bonus_data()
@@ -68,7 +72,7 @@ private Q_SLOTS:
 
         Series series;
         series.setLengthText(length);
-        series.setExercise(QStringLiteral("vis"), QStringLiteral("1"));
+        series.setExercise(QStringLiteral("vis"), 1);
         const int total = length.toInt();
         bool ended = false;
         for (int i = 0; i < total; ++i) {
@@ -100,7 +104,7 @@ private Q_SLOTS:
     void captionsFollowTheCounts()
     {
         Series series;
-        series.setExercise(QStringLiteral("vis"), QStringLiteral("1"));
+        series.setExercise(QStringLiteral("vis"), 1);
         QCOMPARE(series.rightCaption(), QStringLiteral("JUISTE antwoorden"));
         QCOMPARE(series.wrongCaption(), QStringLiteral("FOUTE antwoorden"));
         series.choose(1);

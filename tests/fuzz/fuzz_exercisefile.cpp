@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Exercise files as a series reads them, and each of their lines on its own.
 
 #include "exercise/exercisefile.h"

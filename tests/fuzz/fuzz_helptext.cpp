@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Help texts as the help window reads and scrolls them, and the scroller's
 // promises for any text: it keeps the text's first lines up to its
 // cap, the lines lie a fixed pitch apart, exactly the lines that reach into

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // The spelling analysis and the exercises it proposes, on any text: each
 // line a word as a grown-up might type or paste it, and the lines as a list.
 

@@ -1,10 +1,13 @@
-#include "help/helpwindow.h"
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "help/ui/helpwindow.h"
 #include "help/helpscroller.h"
 
 #include "fakeservices.h"
-#include "platform/apppaths.h"
+#include "platform/installation.h"
 #include "platform/codepage.h"
-#include "platform/designzoom.h"
+#include "design/designzoom.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +97,7 @@ private Q_SLOTS:
 
 private:
     void writeHelpText(const QStringList &lines);
-    HelpWindow *openHelp();
+    HelpWindow *openHelp(design::FixedZoom zoom = std::nullopt);
     void ticks(int count) { m_services->clock.advance(qint64(count) * TickMs); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -106,7 +109,6 @@ void TestHelpWindow::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Data")));
-    platform::setApplicationFolder(m_folder->path());
     m_services = std::make_unique<testsupport::FakeServices>();
 }
 
@@ -116,7 +118,6 @@ void TestHelpWindow::cleanup()
         delete help.data();
     m_opened.clear();
     m_services.reset();
-    platform::setApplicationFolder(QString());
     m_folder.reset();
 }
 
@@ -130,9 +131,10 @@ void TestHelpWindow::writeHelpText(const QStringList &lines)
     file.write(platform::toWindows1252(text));
 }
 
-HelpWindow *TestHelpWindow::openHelp()
+HelpWindow *TestHelpWindow::openHelp(design::FixedZoom zoom)
 {
-    auto *help = new HelpWindow(m_services->clock);
+    const platform::Installation installation(m_folder->path(), m_folder->path(), m_folder->path());
+    auto *help = new HelpWindow(m_services->clock, installation, zoom);
     m_opened.append(help);
     help->show();
     return help;
@@ -331,10 +333,8 @@ void TestHelpWindow::closesBeforeSluitenWhenTheWindowSystemAsks()
 // puts it, doubled, in the colour of its design height.
 void TestHelpWindow::zoomedWindowDrawsTheTextAtItsSize()
 {
-    design::DesignZoom::fix(2);
     writeHelpText(numberedLines(5));
-    HelpWindow *help = openHelp();
-    design::DesignZoom::fix(std::nullopt);
+    HelpWindow *help = openHelp(2);
     QCOMPARE(help->size(), QSize(1122, 656));
     QCOMPARE(picEinde(help)->geometry(), QRect(0, 0, 1122, 562));
     QCOMPARE(cmdEinde(help)->geometry(), QRect(496, 576, 162, 66));

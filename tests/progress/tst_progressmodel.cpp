@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "progressfixture.h"
 #include "progress/progressmodel.h"
 

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "fakeservices.h"
 #include "progressfixture.h"
-#include "progress/progressscreen.h"
+#include "progress/ui/progressscreen.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

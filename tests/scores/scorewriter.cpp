@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Usage: scorewriter FILE NAME FIRST STEP COUNT [TELL_AFTER]
 // Enters COUNT results for NAME into the score file FILE, with the points
 // FIRST, FIRST + STEP, FIRST + 2 STEP and so on. After each saved result it

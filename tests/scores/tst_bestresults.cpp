@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "childprocess.h"
 #include "scorefixtures.h"
 #include "scores/bestresults.h"
@@ -87,7 +90,7 @@ void TestBestResults::leavesTheFileUntouchedWhenTheResultDoesNotEnter()
         QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
 
-    QVERIFY(!BestResultsUpdater().update(currentScore, BestResult{QStringLiteral("Noor"), points, 0, points}).saved);
+    QVERIFY(!BestResultsUpdater(scoreFile()).update(currentScore, BestResult{QStringLiteral("Noor"), points, 0, points}).saved);
     QCOMPARE(readBytes(scoreFile()), stored);
     QCOMPARE(QFileInfo(scoreFile()).lastModified(), longAgo);
     QVERIFY(m_application->services.dialogs.shown.isEmpty());
@@ -107,7 +110,7 @@ void TestBestResults::fiveRightAnswersFillAFreshTable()
         writeBytes(scoreFile(), ZeroRecord.repeated(5));
 
     for (int score = 1; score <= 5; ++score)
-        QVERIFY(BestResultsUpdater().update(score, BestResult{QStringLiteral("Anna"), score, 0, score}).saved);
+        QVERIFY(BestResultsUpdater(scoreFile()).update(score, BestResult{QStringLiteral("Anna"), score, 0, score}).saved);
 
     QCOMPARE(readBytes(scoreFile()), formatScoreFile(tableOf({{"Anna", 5}, {"Anna", 4}, {"Anna", 3}, {"Anna", 2}, {"Anna", 1}})));
     QVERIFY(!QFile::exists(scoreFile() + QStringLiteral(".bak")));
@@ -135,7 +138,7 @@ void TestBestResults::storesOddNamesAsOneField()
     QFETCH(QByteArray, firstLine);
 
     writeBytes(scoreFile(), ZeroRecord.repeated(5));
-    QVERIFY(BestResultsUpdater().update(4, BestResult{name, 4, 1, 4}).saved);
+    QVERIFY(BestResultsUpdater(scoreFile()).update(4, BestResult{name, 4, 1, 4}).saved);
 
     const QByteArray bytes = readBytes(scoreFile());
     QCOMPARE(bytes, firstLine + "\r\n 4 \r\n 1 \r\n 4 \r\n" + ZeroRecord.repeated(4));
@@ -170,7 +173,7 @@ void TestBestResults::recoversDamagedFilesAndKeepsACopy()
     QFETCH(bool, copyKept);
 
     writeBytes(scoreFile(), stored);
-    QVERIFY(BestResultsUpdater().update(6, BestResult{QStringLiteral("N"), 6, 0, 6}).saved);
+    QVERIFY(BestResultsUpdater(scoreFile()).update(6, BestResult{QStringLiteral("N"), 6, 0, 6}).saved);
 
     QCOMPARE(readBytes(scoreFile()), afterwards);
     const QString copy = scoreFile() + QStringLiteral(".bak");
@@ -217,7 +220,7 @@ void TestBestResults::warnsOncePerRunWhenResultsCannotBeSaved()
 {
     // Tests may run as root, who may write any file, but no one can replace
     // a folder by a file.
-    BestResultsUpdater updater;
+    BestResultsUpdater updater(scoreFile());
     QVERIFY(QDir().mkdir(scoreFile()));
     QStringList problems;
     const auto update = [&](int score) {
@@ -245,7 +248,7 @@ void TestBestResults::warnsOncePerRunWhenResultsCannotBeSaved()
 
     // The once is per updater, not per process: a test, or a second window,
     // starts with a clean slate.
-    QVERIFY(!BestResultsUpdater().update(3, BestResult{QStringLiteral("N"), 3, 0, 3}).problem.isEmpty());
+    QVERIFY(!BestResultsUpdater(scoreFile()).update(3, BestResult{QStringLiteral("N"), 3, 0, 3}).problem.isEmpty());
 }
 
 void TestBestResults::takesOverALockLeftBehind_data()

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "scorefixtures.h"
 #include "platform/twips.h"
-#include "scores/bestresultsscreen.h"
+#include "scores/ui/bestresultsscreen.h"
 
 #include <QDir>
 #include <QLabel>
@@ -105,7 +108,7 @@ void TestBestResultsScreen::showsTheRowsOfTheScoreFile()
     if (!bytes.isEmpty())
         writeBytes(scoreFile(), bytes);
 
-    BestResultsScreen screen(nullptr);
+    BestResultsScreen screen(m_application->installation, std::nullopt, nullptr);
     QStringList shown;
     for (int i = 0; i < BestResultCount; ++i)
         shown << rowShown(screen, i);
@@ -114,7 +117,7 @@ void TestBestResultsScreen::showsTheRowsOfTheScoreFile()
 
 void TestBestResultsScreen::laysOutTheScreen()
 {
-    BestResultsScreen screen(nullptr);
+    BestResultsScreen screen(m_application->installation, std::nullopt, nullptr);
     QCOMPARE(screen.windowTitle(), QStringLiteral("   DE BESTE RESULTATEN BIJ  VINDREL"));
     QCOMPARE(screen.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint),
              Qt::WindowFlags());
@@ -154,7 +157,7 @@ void TestBestResultsScreen::showsTheBackdropWhenThere()
         QVERIFY(QFile::copy(QStringLiteral(VINDREL_TEST_DIR "/data/scores.gif"), m_application->path() + QStringLiteral("/Beeld/scores.gif")));
     }
 
-    BestResultsScreen screen(nullptr);
+    BestResultsScreen screen(m_application->installation, std::nullopt, nullptr);
     const QLabel *backdrop = label(screen, QStringLiteral("imgHelp"));
     QVERIFY(backdrop);
     QCOMPARE(!backdrop->pixmap().isNull(), pictureThere);
@@ -182,7 +185,7 @@ void TestBestResultsScreen::closingShowsTheMainWindowAgain()
     QFETCH(bool, bySluiten);
 
     QWidget mainWindow;
-    QPointer<BestResultsScreen> screen = new BestResultsScreen(&mainWindow);
+    QPointer<BestResultsScreen> screen = new BestResultsScreen(m_application->installation, std::nullopt, &mainWindow);
     screen->showMaximized();
     QVERIFY(!mainWindow.isVisible());
 

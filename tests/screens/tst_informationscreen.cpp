@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "screens/informationscreen.h"
 #include "screens/makercontact.h"
-#include "platform/zoomedlayout.h"
+#include "design/zoomedlayout.h"
 
 #include "fakeservices.h"
 
@@ -54,7 +57,7 @@ void TestInformationScreen::init()
 {
     m_services = std::make_unique<testsupport::FakeServices>();
     m_mainWindow = std::make_unique<QWidget>();
-    m_screen = new InformationScreen(m_services->links, m_mainWindow.get());
+    m_screen = new InformationScreen(m_services->links, std::nullopt, m_mainWindow.get());
     m_screen->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen));
 }

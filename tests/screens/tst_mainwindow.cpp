@@ -1,19 +1,19 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "openwindows.h"
 #include "windowfixture.h"
 
 #include "audio/musicplayer.h"
-#include "help/helpwindow.h"
-#include "scores/answerlog.h"
-#include "scores/bestresultsfile.h"
-#include "scores/bestresultsscreen.h"
-#include "platform/designwidgets.h"
-#include "platform/designzoom.h"
-#include "platform/dialogs.h"
-#include "screens/goodbyescreen.h"
+#include "design/designwidgets.h"
+#include "design/designzoom.h"
+#include "design/widgetdialogs.h"
+#include "exercise/player.h"
+#include "exercise/seriescontroller.h"
+#include "help/ui/helpwindow.h"
+#include "scores/ui/bestresultsscreen.h"
 #include "screens/informationscreen.h"
 #include "screens/mainwindow.h"
-#include "scores/player.h"
-#include "exercise/seriescontroller.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
@@ -76,12 +77,15 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private:
+    using State = SeriesController::State;
+
     std::unique_ptr<WindowFixture> fixture;
     std::unique_ptr<MusicPlayer> music;
     Player child;
     QPointer<MainWindow> window;
 
-    const SeriesController &controller() const { return *window->findChild<SeriesController *>(); }
+    const SeriesController &controller() const { return window->controller(); }
+    State state() const { return controller().state(); }
     int currentLine() const { return controller().exerciseFile().lineCounter(); }
 
     void chooseRight() { click(control(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(WindowFixture::rightGroupOfLine(currentLine()))))); }
@@ -106,7 +110,7 @@ private:
     void remakeWindow(const platform::Services &services)
     {
         delete window.data();
-        window = new MainWindow(services, child, music.get());
+        window = new MainWindow(services, fixture->installation, child, music.get(), std::nullopt);
         window->resize(design::DesignZoom::MaximisedArea);
         window->show();
     }
@@ -130,6 +134,26 @@ private:
     }
 
     void openSettings() { click(control(*window, "imgInstellen")); }
+
+    // A goed.wav of one second of silence.
+    static QByteArray longWave()
+    {
+        QByteArray wave("RIFF");
+        const auto append32 = [&wave](quint32 value) { wave.append(reinterpret_cast<const char *>(&value), 4); };
+        const auto append16 = [&wave](quint16 value) { wave.append(reinterpret_cast<const char *>(&value), 2); };
+        append32(36 + 8000);
+        wave += "WAVEfmt ";
+        append32(16);
+        append16(1);
+        append16(1);
+        append32(8000);
+        append32(8000);
+        append16(1);
+        append16(8);
+        wave += "data";
+        append32(8000);
+        return wave + QByteArray(8000, char(0x80));
+    }
     void closeSettings() { click(control(*window, "cmdInstellen")); }
 
 private Q_SLOTS:
@@ -138,7 +162,7 @@ private Q_SLOTS:
         fixture = std::make_unique<WindowFixture>();
         fixture->services.random.values = {0.0}; // start line 1: the series reads 4, 7, 10, ...
         child.setNameFromAnswer(QStringLiteral("Lotte"));
-        music = std::make_unique<MusicPlayer>(fixture->audio.createMediaPlayer());
+        music = std::make_unique<MusicPlayer>(fixture->audio.createMediaPlayer(), fixture->installation.exerciseFolder());
         // A window just as large as the design area: zoom 1, nothing moves.
         remakeWindow(fixture->services.services);
     }
@@ -224,7 +248,7 @@ private Q_SLOTS:
 
     void waitingStateAfterLoad()
     {
-        QCOMPARE(window->state(), MainWindow::State::Waiting);
+        QCOMPARE(state(), State::Waiting);
         QVERIFY(control(*window, "cmdStarten")->isVisible());
         for (const char *hidden : {"cmdJuist", "cmdVolgende", "lblKeuze1", "shpKnop2", "imgBeeld", "lblWoord", "lblOpdracht",
                                    "lblAntwoord", "lblWoord2", "imgControle", "lblScore1", "fraMuziek", "fraInstellen"})
@@ -281,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(fixture->services.random.reseeds, 1);
         QCOMPARE(controller().exerciseFile().path(), fixture->exercisePath(hard ? QStringLiteral("vindrel2.txt") : QStringLiteral("vindrel.txt")));
         QCOMPARE(currentLine(), 4);
-        QCOMPARE(window->state(), MainWindow::State::Choosing);
+        QCOMPARE(state(), State::Choosing);
         QCOMPARE(caption(*window, "lblWoord"), prefix + QStringLiteral("..4"));
         QCOMPARE(caption(*window, "lblKeuze1"), QStringLiteral("a"));
         QCOMPARE(caption(*window, "lblKeuze3"), QStringLiteral("c"));
@@ -296,7 +320,7 @@ private Q_SLOTS:
         start();
         click(control(*window, "lblKeuze2"));
         click(control(*window, "lblKeuze3"));
-        QCOMPARE(controller().series().choice(), QStringLiteral("3"));
+        QCOMPARE(controller().choice(), 3);
         for (int group = 1; group <= 3; ++group) {
             const QLabel *label = control<QLabel>(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(group)));
             QCOMPARE(label->font().pointSizeF(), group == 3 ? 36.0 : 28.0);
@@ -314,7 +338,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QPoint secondGroup(50 + 2 * (2280 + 1335 / 2) / 15, 2 * (3840 + 855 / 2) / 15);
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, secondGroup);
-        QCOMPARE(controller().series().choice(), QStringLiteral("2"));
+        QCOMPARE(controller().choice(), 2);
         QCOMPARE(control<QLabel>(*window, "lblKeuze2")->font().pointSizeF(), 72.0);
         QCOMPARE(control<QLabel>(*window, "lblKeuze1")->font().pointSizeF(), 56.0);
 
@@ -336,7 +360,7 @@ private Q_SLOTS:
         const QString word = QStringLiteral("makkelijk%1").arg(currentLine());
         chooseRight();
         confirm();
-        QCOMPARE(window->state(), MainWindow::State::Answered);
+        QCOMPARE(state(), State::Answered);
         QCOMPARE(caption(*window, "lblWoord2"), word);
         QVERIFY(control(*window, "lblWoord2")->isVisible());
         QVERIFY(control(*window, "lblAntwoord")->isVisible());
@@ -363,36 +387,24 @@ private Q_SLOTS:
 
         openSettings();
         closeSettings();
-        QCOMPARE(window->state(), MainWindow::State::Waiting);
+        QCOMPARE(state(), State::Waiting);
         QCOMPARE(caption(*window, "lblScore2"), QStringLiteral("0"));
         QCOMPARE(caption(*window, "lbl01"), QStringLiteral("JUISTE antwoorden"));
         QCOMPARE(caption(*window, "lbl02"), QStringLiteral("FOUTE antwoorden"));
     }
 
-    void seriesEnd_data()
-    {
-        QTest::addColumn<bool>("twenty");
-        QTest::addColumn<bool>("hard");
-        QTest::addColumn<int>("rightAnswers");
-        QTest::addColumn<int>("scoreWithBonus");
-        QTest::newRow("10, 6 right, easy") << false << false << 6 << 9;
-        QTest::newRow("10, 5 right, hard") << false << true << 5 << 5;
-        QTest::newRow("20, 11 right, hard") << true << true << 11 << 18;
-        QTest::newRow("20, 10 right, easy") << true << false << 10 << 10;
-    }
-
+    // The settings reach the series, and its end shows as designed: the
+    // question over the last answer, the score shown without the bonus and
+    // the hidden score with it. The rule of the bonus is the controller's.
     void seriesEnd()
     {
-        QFETCH(bool, twenty);
-        QFETCH(bool, hard);
-        QFETCH(int, rightAnswers);
-        QFETCH(int, scoreWithBonus);
+        const bool twenty = true;
+        const int rightAnswers = 11;
+        const int scoreWithBonus = 18;
 
         openSettings();
-        if (twenty)
-            click(control(*window, "optAantal(1)"));
-        if (hard)
-            click(control(*window, "opt2"));
+        click(control(*window, "optAantal(1)"));
+        click(control(*window, "opt2"));
         closeSettings();
 
         QString lastScoreShown;
@@ -421,80 +433,10 @@ private Q_SLOTS:
         QCOMPARE(bonusHeldAtTheEnd, QString::number(scoreWithBonus));
 
         // "Nee": back to waiting with every score at 0.
-        QCOMPARE(window->state(), MainWindow::State::Waiting);
+        QCOMPARE(state(), State::Waiting);
         QVERIFY(window->isVisible());
         QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("0"));
-    }
-
-    void startingAgainForgetsTheLastChoice()
-    {
-        start();
-        for (int i = 0; i < 9; ++i)
-            answer(true);
-        // The last choice of the series is the right group of the first
-        // exercise of the next one.
-        const int firstRightGroup = WindowFixture::rightGroupOfLine(4);
-        click(control(*window, qPrintable(QStringLiteral("lblKeuze%1").arg(firstRightGroup))));
-        confirm();
-        QCOMPARE(window->state(), MainWindow::State::Waiting);
-
-        start();
-        QCOMPARE(currentLine(), 4);
-        confirm();
-        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
-        QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
-    }
-
-    void whatASeriesLeavesInTheBestResults_data()
-    {
-        // Rows as "name right wrong points".
-        QTest::addColumn<QStringList>("stored");
-        QTest::addColumn<bool>("hard");
-        QTest::addColumn<QString>("answers"); // R right, W wrong
-        QTest::addColumn<QStringList>("bestRows"); // the first rows of the file afterwards
-
-        const QStringList lowestTwelve{QStringLiteral("A 30 0 30"), QStringLiteral("B 25 0 25"), QStringLiteral("C 15 0 15"),
-                                        QStringLiteral("D 14 0 14"), QStringLiteral("E 12 0 12")};
-        // 10 right is not above 12, although with the bonus of 7 it would be.
-        QTest::newRow("all right on moeilijk against a lowest row of 12")
-            << lowestTwelve << true << QStringLiteral("RRRRRRRRRR") << lowestTwelve;
-        QTest::newRow("mixed series on a fresh table")
-            << QStringList(5, QStringLiteral("niemand 0 0 0")) << false << QStringLiteral("RRRWRWRRWR")
-            << QStringList{QStringLiteral("Lotte 7 3 10"), QStringLiteral("Lotte 7 3 7")};
-    }
-
-    void whatASeriesLeavesInTheBestResults()
-    {
-        QFETCH(QStringList, stored);
-        QFETCH(bool, hard);
-        QFETCH(QString, answers);
-        QFETCH(QStringList, bestRows);
-        const QString scoreFile = fixture->applicationPath(QStringLiteral("Data/vindrel.sco"));
-        BestResultTable table;
-        for (int i = 0; i < BestResultCount; ++i) {
-            const QStringList fields = stored.at(i).split(QLatin1Char(' '));
-            table[i] = BestResult{fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].toInt()};
-        }
-        fixture->writeFile(scoreFile, formatScoreFile(table));
-        if (hard) {
-            openSettings();
-            click(control(*window, "opt2"));
-            closeSettings();
-        }
-        fixture->services.dialogs.yesNoAnswer = true;
-
-        start();
-        for (const QChar answer : answers)
-            this->answer(answer == QLatin1Char('R'));
-
-        QVERIFY(shownWindow<BestResultsScreen>());
-        const ScoreFileContent content = BestResultsFile(scoreFile).read();
-        for (int i = 0; i < bestRows.size(); ++i) {
-            const std::optional<BestResult> &row = content.records[i];
-            QVERIFY(row);
-            QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(row->name).arg(row->right).arg(row->wrong).arg(row->points), bestRows.at(i));
-        }
     }
 
     void musicIcons()
@@ -535,9 +477,10 @@ private Q_SLOTS:
         QVERIFY(scores->isVisible());
         QVERIFY(!window->isVisible());
         // The window waits for "Starten" behind the best results.
-        QCOMPARE(window->state(), MainWindow::State::Waiting);
+        QCOMPARE(state(), State::Waiting);
     }
 
+    // The countdown as the window shows it; its rule is the controller's.
     void countdown()
     {
         start();
@@ -545,10 +488,10 @@ private Q_SLOTS:
         fixture->services.clock.advance(9000);
         QCOMPARE(caption(*window, "lblTijd"), QStringLiteral("1"));
         QCOMPARE(caption(*window, "lblTijd2"), QStringLiteral("seconde over"));
-        QCOMPARE(window->state(), MainWindow::State::Choosing);
+        QCOMPARE(state(), State::Choosing);
         fixture->services.clock.advance(1000);
         // Time is up: the unconfirmed right choice does not count.
-        QCOMPARE(window->state(), MainWindow::State::Answered);
+        QCOMPARE(state(), State::Answered);
         QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
         QCOMPARE(caption(*window, "lblScore"), QStringLiteral("0"));
         next();
@@ -556,57 +499,6 @@ private Q_SLOTS:
         QCOMPARE(caption(*window, "lblTijd2"), QStringLiteral("seconden over"));
         fixture->services.clock.advance(10000);
         QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("2"));
-    }
-
-    void everyJudgedAnswerIsLogged()
-    {
-        QByteArray exercises;
-        for (int n = 1; n <= 75; ++n) {
-            exercises += QStringLiteral("\\Beeld\\prent.gif|woord%1|w..d%1|aa|ee|oo|%2|punt%1\r\n")
-                             .arg(n).arg(WindowFixture::rightGroupOfLine(n)).toLatin1();
-        }
-        fixture->writeFile(QStringLiteral("Data/vindrel.txt"), exercises);
-        const AnswerLog log(platform::answerLogPath());
-        QFile::remove(log.path());
-        child.setNameFromAnswer(QStringLiteral("Anna, \"Annie\""));
-        const QString groups[] = {QStringLiteral("aa"), QStringLiteral("ee"), QStringLiteral("oo")};
-        const auto rightGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) - 1]; };
-        const auto wrongGroup = [this, &groups] { return groups[WindowFixture::rightGroupOfLine(currentLine()) % 3]; };
-
-        start();
-        QStringList expected;
-        const auto expect = [&](const QString &chosen, const char *outcome, const char *seconds) {
-            expected << QStringLiteral("woord%1|punt%1|%2|%3|%4").arg(currentLine()).arg(chosen, QLatin1String(outcome), QLatin1String(seconds));
-        };
-        fixture->services.clock.advance(2500);
-        expect(rightGroup(), "goed", "2.5");
-        chooseRight();
-        confirm();
-        next();
-        fixture->services.clock.advance(1000);
-        expect(wrongGroup(), "fout", "1.0");
-        chooseWrong();
-        confirm();
-        next();
-        expect(QString(), "fout", "0.0");
-        confirm();
-        next();
-        expect(QString(), "tijd om", "10.0");
-        chooseRight();
-        fixture->services.clock.advance(10000);
-        QCOMPARE(window->state(), MainWindow::State::Answered);
-
-        const QStringList outcomeNames = {QStringLiteral("goed"), QStringLiteral("fout"), QStringLiteral("tijd om")};
-        QStringList logged;
-        for (const AnswerRecord &answer : log.read()) {
-            QCOMPARE(answer.name, child.name());
-            QVERIFY(!answer.hard);
-            QCOMPARE(answer.date, QDate(2026, 12, 14));
-            logged << QStringLiteral("%1|%2|%3|%4|%5").arg(answer.word, answer.spellingPoint, answer.chosen,
-                                                          outcomeNames.value(int(answer.outcome)),
-                                                          QString::number(answer.seconds, 'f', 1));
-        }
-        QCOMPARE(logged, expected);
     }
 
     void countdownGoesOnWhileTheWindowIsHidden()
@@ -620,7 +512,7 @@ private Q_SLOTS:
         QVERIFY(scores);
         scores->close();
         QVERIFY(window->isVisible());
-        QCOMPARE(window->state(), MainWindow::State::Answered);
+        QCOMPARE(state(), State::Answered);
         QVERIFY(control(*window, "cmdVolgende")->isVisible());
         QCOMPARE(caption(*window, "lblScore3"), QStringLiteral("1"));
     }
@@ -635,34 +527,15 @@ private Q_SLOTS:
             QVERIFY2(!control(*window, line)->isVisible(), line);
         // The running countdown still ends the exercise, unseen.
         fixture->services.clock.advance(7000);
-        QCOMPARE(window->state(), MainWindow::State::Answered);
+        QCOMPARE(state(), State::Answered);
         next();
         fixture->services.clock.advance(60000);
-        QCOMPARE(window->state(), MainWindow::State::Choosing);
+        QCOMPARE(state(), State::Choosing);
 
         // Ticking it again shows the line at 10.
         click(control(*window, "chkTijd"));
         QVERIFY(control(*window, "lblTijd")->isVisible());
         QCOMPARE(caption(*window, "lblTijd"), QStringLiteral("10"));
-    }
-
-    void lengthLoweredBelowTheAnswersRunsOnUntilTheSettingsClose()
-    {
-        openSettings();
-        click(control(*window, "optAantal(1)"));
-        closeSettings();
-        start();
-        for (int i = 0; i < 12; ++i)
-            answer(true);
-        openSettings();
-        click(control(*window, "optAantal(0)"));
-        for (int i = 0; i < 15; ++i)
-            answer(true);
-        QVERIFY(fixture->services.dialogs.shown.isEmpty());
-        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("27"));
-        closeSettings();
-        QCOMPARE(window->state(), MainWindow::State::Waiting);
-        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("0"));
     }
 
     void soundSetting()
@@ -682,22 +555,22 @@ private Q_SLOTS:
         // Keys pressed after "Starten", separated by spaces; a "+" marks a key
         // held down, which sends one press and then repeats.
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<MainWindow::State>("state");
+        QTest::addColumn<SeriesController::State>("expected");
         QTest::addColumn<int>("answered");
-        QTest::addColumn<QString>("choice");
-        QTest::newRow("choose and confirm") << "2 Enter" << MainWindow::State::Answered << 1 << "2";
-        QTest::newRow("Enter without a choice") << "Enter" << MainWindow::State::Choosing << 0 << "";
-        QTest::newRow("Enter twice to go on") << "2 Enter Enter Enter" << MainWindow::State::Choosing << 1 << "";
-        QTest::newRow("a key after the answer") << "2 Enter 3" << MainWindow::State::Answered << 1 << "2";
-        QTest::newRow("Enter held while choosing") << "2 Enter+" << MainWindow::State::Answered << 1 << "2";
+        QTest::addColumn<int>("choice");
+        QTest::newRow("choose and confirm") << "2 Enter" << State::Answered << 1 << 2;
+        QTest::newRow("Enter without a choice") << "Enter" << State::Choosing << 0 << 0;
+        QTest::newRow("Enter twice to go on") << "2 Enter Enter Enter" << State::Choosing << 1 << 0;
+        QTest::newRow("a key after the answer") << "2 Enter 3" << State::Answered << 1 << 2;
+        QTest::newRow("Enter held while choosing") << "2 Enter+" << State::Answered << 1 << 2;
     }
 
     void keyboard()
     {
         QFETCH(QString, keys);
-        QFETCH(MainWindow::State, state);
+        QFETCH(SeriesController::State, expected);
         QFETCH(int, answered);
-        QFETCH(QString, choice);
+        QFETCH(int, choice);
         const QHash<QString, Qt::Key> named{{QStringLiteral("1"), Qt::Key_1},
                                              {QStringLiteral("2"), Qt::Key_2},
                                              {QStringLiteral("3"), Qt::Key_3},
@@ -713,94 +586,16 @@ private Q_SLOTS:
                 QApplication::sendEvent(window, &press);
             }
         }
-        QCOMPARE(window->state(), state);
+        QCOMPARE(state(), expected);
         QCOMPARE(caption(*window, "lblMaxScore"), QString::number(answered));
-        QCOMPARE(controller().series().choice(), choice);
-    }
-
-    void badExerciseData_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("mentions");
-        QTest::newRow("missing") << QByteArray() << "vindrel.txt";
-        QTest::newRow("short") << QByteArray("a|b|c|d|e|f|1\r\n") << "regel 4";
-        QTest::newRow("five fields") << QByteArray("x\r\nx\r\nx\r\na|b|c|d|e\r\n") << "Regel 4";
-    }
-
-    void badExerciseData()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, mentions);
-        QFile::remove(fixture->exercisePath(QStringLiteral("vindrel.txt")));
-        if (!bytes.isEmpty())
-            fixture->writeFile(fixture->exercisePath(QStringLiteral("vindrel.txt")), bytes);
-        start();
-        QCOMPARE(fixture->services.dialogs.shown.size(), 1);
-        QCOMPARE(fixture->services.dialogs.shown.first().kind, QStringLiteral("warn"));
-        QVERIFY2(fixture->services.dialogs.shown.first().text.contains(mentions), qPrintable(fixture->services.dialogs.shown.first().text));
-        QCOMPARE(window->state(), MainWindow::State::Waiting);
-        QVERIFY(control(*window, "cmdStarten")->isVisible());
-    }
-
-    void badLineMetDuringASeries_data()
-    {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("mentions");
-        QTest::addColumn<int>("nextLine"); // 0: the series cannot go on
-        QTest::newRow("right group \"2 \" on line 7") << "field" << "Regel 7 van" << 10;
-        QTest::newRow("file ends after line 5") << "short" << "regel 7 ontbreekt" << 1;
-        QTest::newRow("file gone") << "gone" << "ontbreekt of kan niet gelezen worden" << 0;
-    }
-
-    void badLineMetDuringASeries()
-    {
-        QFETCH(QString, damage);
-        QFETCH(QString, mentions);
-        QFETCH(int, nextLine);
-        start(); // line 4; the next exercise is line 7
-        const QString path = fixture->exercisePath(QStringLiteral("vindrel.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = file.readAll().split('\n');
-        file.close();
-        if (damage == QLatin1String("field"))
-            lines[6].replace("|2\r", "|2 \r");
-        else if (damage == QLatin1String("short"))
-            lines = lines.mid(0, 5) + QList<QByteArray>{QByteArray()};
-        if (damage == QLatin1String("gone"))
-            QVERIFY(QFile::remove(path));
-        else
-            fixture->writeFile(path, lines.join('\n'));
-
-        answer(true);
-
-        const auto &shown = fixture->services.dialogs.shown;
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().kind, QStringLiteral("warn"));
-        QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(shown.first().text));
-        QVERIFY2(shown.first().text.contains(mentions), qPrintable(shown.first().text));
-        if (nextLine == 0) {
-            QCOMPARE(window->state(), MainWindow::State::Waiting);
-            return;
-        }
-        // The bad line is passed over; the series and its counts go on.
-        QCOMPARE(window->state(), MainWindow::State::Choosing);
-        QCOMPARE(currentLine(), nextLine);
-        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("makkelijk..%1").arg(nextLine));
-        QCOMPARE(caption(*window, "lblScore"), QStringLiteral("1"));
-        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
-        // Coming round to the bad line again tells nothing new.
-        for (int i = 0; i < 3; ++i)
-            answer(true);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("4"));
+        QCOMPARE(controller().choice(), choice);
     }
 
     void missingPictureShowsAnEmptyFrame()
     {
         QFile::remove(fixture->applicationPath(QStringLiteral("Beeld/prent.gif")));
         start();
-        QCOMPARE(window->state(), MainWindow::State::Choosing);
+        QCOMPARE(state(), State::Choosing);
         QVERIFY(fixture->services.dialogs.shown.isEmpty());
         QVERIFY(!control<design::Picture>(*window, "imgBeeld")->hasPicture());
     }
@@ -823,7 +618,7 @@ private Q_SLOTS:
         QCOMPARE(caption(*window, "lblWoord"), word);
         QCOMPARE(caption(*window, "lblMaxScore"), QStringLiteral("1"));
         QCOMPARE(controller().series().lengthText(), QStringLiteral("20"));
-        QCOMPARE(window->state(), MainWindow::State::Choosing);
+        QCOMPARE(state(), State::Choosing);
     }
 
     void helpWindowsStayWhileAnotherScreenTakesTheMainWindowsPlace()
@@ -836,81 +631,81 @@ private Q_SLOTS:
         QVERIFY(help->isVisible());
     }
 
-    // The answer's sound holds the program up; an Enter pressed meanwhile
-    // must not press "Volgende" the moment the sound ends.
-    void keysPressedDuringTheSoundAreDropped()
+    // While the answer's sound plays the window takes no input: an Enter
+    // pressed meanwhile must not press "Volgende" unseen, nor a click choose.
+    // The face and the whole word wait for the sound's end.
+    void inputDuringTheSoundIsRefused_data()
     {
-        struct EnterDuringSound : platform::SoundOutput
-        {
-            QPointer<QWidget> window;
-            void playWave(const QByteArray &) override
-            {
-                QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-            }
-        } sound;
-        platform::Services services = fixture->services.services;
-        services.sound = &sound;
-        remakeWindow(services);
-        sound.window = window;
+        QTest::addColumn<QString>("input");
+        QTest::newRow("Enter") << QStringLiteral("Enter");
+        QTest::newRow("a letter group") << QStringLiteral("lblKeuze1");
+    }
+
+    void inputDuringTheSoundIsRefused()
+    {
+        QFETCH(QString, input);
+        fixture->writeFile(fixture->applicationPath(QStringLiteral("Geluid/goed.wav")), longWave());
+        remakeWindow(fixture->services.services);
         start();
         chooseRight();
         confirm();
-        QCoreApplication::processEvents();
-        QCOMPARE(window->state(), MainWindow::State::Answered);
+        QCOMPARE(state(), State::Sounding);
+        QVERIFY(!control(*window, "imgControle")->isVisible());
+        QVERIFY(!control(*window, "lblWoord2")->isVisible());
+        const QStringList musicCalls = fixture->audio.player.calls;
+        const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+
+        if (input == QLatin1String("Enter"))
+            QTest::keyClick(window, Qt::Key_Return);
+        else
+            click(control(*window, qPrintable(input)));
+
+        QCOMPARE(state(), State::Sounding);
+        QCOMPARE(fixture->audio.player.calls, musicCalls);
+        QVERIFY(window->isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        QVERIFY(window->helpWindows().isEmpty());
+        QVERIFY(!control(*window, "fraInstellen")->isVisible());
+        QVERIFY(!control(*window, "fraMuziek")->isVisible());
+
+        fixture->services.clock.advance(1000);
+        QCOMPARE(state(), State::Answered);
+        QVERIFY(control(*window, "imgControle")->isVisible());
         QVERIFY(control(*window, "lblWoord2")->isVisible());
-        // Keys pressed after the sound count as ever.
-        sound.window = nullptr;
+        // Input after the sound counts as ever.
         QTest::keyClick(window, Qt::Key_Return);
-        QCOMPARE(window->state(), MainWindow::State::Choosing);
+        QCOMPARE(state(), State::Choosing);
     }
 
     // A click on a menu icon during the answer's sound would open its window
-    // over the answer the moment the sound ends: it is dropped as well.
-    void clicksDuringTheSoundAreDropped_data()
+    // over the answer the moment the sound ends: the window takes no input
+    // while the sound plays.
+    void clicksDuringTheSoundAreRefused_data()
     {
         QTest::addColumn<QString>("icon");
         for (const char *icon : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgScores", "imgInstellen", "imgSluiten"})
             QTest::newRow(icon) << QString::fromLatin1(icon);
     }
 
-    void clicksDuringTheSoundAreDropped()
+    void clicksDuringTheSoundAreRefused()
     {
         QFETCH(QString, icon);
-        // A click as the window system queues it while the program cannot listen.
-        const auto postClick = [](QWidget *target) {
-            const QPointF centre = QRectF(target->rect()).center();
-            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre),
-                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre),
-                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-        };
-        struct ClickDuringSound : platform::SoundOutput
-        {
-            std::function<void()> click;
-            void playWave(const QByteArray &) override
-            {
-                if (click)
-                    click();
-            }
-        } sound;
-        platform::Services services = fixture->services.services;
-        services.sound = &sound;
-        remakeWindow(services);
+        fixture->writeFile(fixture->applicationPath(QStringLiteral("Geluid/goed.wav")), longWave());
+        remakeWindow(fixture->services.services);
         QWidget *target = control(*window, qPrintable(icon));
-        sound.click = [&] { postClick(target); };
         const QStringList before = whatIsOpen();
         start();
         chooseRight();
         confirm();
-        QCoreApplication::processEvents();
-        QCOMPARE(window->state(), MainWindow::State::Answered);
+        QCOMPARE(state(), State::Sounding);
+        click(target);
         QVERIFY(target->isVisible());
         QCOMPARE(whatIsOpen(), before);
+        fixture->services.clock.advance(1000);
+        QCOMPARE(state(), State::Answered);
 
         // The same click after the sound opens what it always does.
-        sound.click = nullptr;
-        postClick(target);
-        QCoreApplication::processEvents();
+        click(target);
         QVERIFY2(whatIsOpen() != before, qPrintable(whatIsOpen().join(QLatin1Char(' '))));
     }
 
@@ -967,14 +762,14 @@ private Q_SLOTS:
         QCOMPARE(screens, 1);
         shownWindow<BestResultsScreen>()->close();
         QVERIFY(window->isVisible());
-        QCOMPARE(window->state(), MainWindow::State::Waiting);
+        QCOMPARE(state(), State::Waiting);
     }
 
     // The end-of-series question waits for its answer without holding up
     // the countdown's timer event that brought it.
     void theQuestionAtTheEndDoesNotBlock()
     {
-        platform::WidgetDialogs dialogs;
+        design::WidgetDialogs dialogs;
         platform::Services services = fixture->services.services;
         services.dialogs = &dialogs;
         remakeWindow(services);
@@ -1002,13 +797,13 @@ private Q_SLOTS:
         }
         QVERIFY(question);
         QCOMPARE(question->windowTitle(), QStringLiteral("EINDE VAN DE OEFENING."));
-        QCOMPARE(window->state(), MainWindow::State::Answered);
+        QCOMPARE(state(), State::Ending);
         const QList<QAbstractButton *> buttons = question->buttons();
         const auto yes = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->text() == QStringLiteral("&Ja"); });
         QVERIFY(yes != buttons.end());
         click(*yes);
         QVERIFY(shownWindow<BestResultsScreen>());
-        QCOMPARE(window->state(), MainWindow::State::Waiting);
+        QCOMPARE(state(), State::Waiting);
     }
 
     void closedHelpWindowsLeaveTheList()
@@ -1023,26 +818,27 @@ private Q_SLOTS:
 
     void leavingClosesEveryHelpWindow()
     {
+        QSignalSpy leaving(window.data(), &MainWindow::leaving);
         click(control(*window, "imgHelp"));
         click(control(*window, "imgHelp"));
         QCOMPARE(window->helpWindows().size(), 2);
         const QList<QPointer<QWidget>> helps{QPointer<QWidget>(window->helpWindows().at(0)), QPointer<QWidget>(window->helpWindows().at(1))};
         click(control(*window, "imgSluiten"));
-        QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QWidget> &help : helps)
-            QVERIFY(!help || !help->isVisible());
-        QVERIFY(!window || !window->isVisible());
-        GoodbyeScreen *goodbye = shownWindow<GoodbyeScreen>();
-        QVERIFY(goodbye && goodbye->isVisible());
-        QCOMPARE(control<QLabel>(*goodbye, "lblNaam")->text(), QStringLiteral("Lotte"));
+            QVERIFY(!help);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(leaving.size(), 1);
+        // Once gone, the window leaves no more.
+        window->close();
+        QCOMPARE(leaving.size(), 1);
     }
 
     void closedByTheWindowSystemLeavesLikeAfsluiten()
     {
+        QSignalSpy leaving(window.data(), &MainWindow::leaving);
         window->close();
-        GoodbyeScreen *goodbye = shownWindow<GoodbyeScreen>();
-        QVERIFY(goodbye && goodbye->isVisible());
+        QCOMPARE(leaving.size(), 1);
     }
 };
 

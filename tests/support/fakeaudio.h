@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include "platform/mediaplayer.h"
-#include "platform/soundoutput.h"
 
 #include <QByteArray>
 #include <QList>
@@ -41,22 +43,12 @@ private:
     MediaPlayerLog *m_log;
 };
 
-class RecordingSoundOutput : public platform::SoundOutput
-{
-public:
-    void playWave(const QByteArray &wave) override { played.append(wave); }
-
-    QList<QByteArray> played;
-};
-
-// A recording sound output, and recording media players that all write into
-// one log.
+// Recording media players that all write into one log.
 class FakeAudio
 {
 public:
     std::unique_ptr<platform::MediaPlayer> createMediaPlayer() { return std::make_unique<RecordingMediaPlayer>(&player); }
 
-    RecordingSoundOutput sound;
     MediaPlayerLog player;
 };
 

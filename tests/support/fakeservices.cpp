@@ -1,4 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #include "fakeservices.h"
+
+#include <QtEndian>
 
 #include <algorithm>
 #include <limits>
@@ -98,8 +103,56 @@ bool RecordingLinkOpener::open(const QUrl &address)
 }
 
 FakeServices::FakeServices()
-    : services{&clock, &random, &dialogs, &links, &audio.sound, [this] { return audio.createMediaPlayer(); }}
+    : services{&clock, &random, &dialogs, &links, &sound, [this] { return audio.createMediaPlayer(); }}
 {
+}
+
+TimedSoundOutput::TimedSoundOutput(platform::Clock &clock)
+    : m_timer(clock.createTimer(this))
+{
+    connect(m_timer, &platform::Timer::timeout, this, [this] {
+        m_timer->stop();
+        Q_EMIT finished();
+    });
+}
+
+void TimedSoundOutput::play(const QByteArray &wave)
+{
+    m_timer->stop();
+    played.append(wave);
+    const int length = milliseconds(wave);
+    if (length == 0) {
+        Q_EMIT finished();
+        return;
+    }
+    m_timer->setInterval(length);
+    m_timer->start();
+}
+
+void TimedSoundOutput::stop()
+{
+    if (!m_timer->isActive())
+        return;
+    m_timer->stop();
+    ++stopped;
+    Q_EMIT finished();
+}
+
+int TimedSoundOutput::milliseconds(const QByteArray &wave)
+{
+    if (!wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE")
+        return 0;
+    quint32 bytesPerSecond = 0;
+    for (qsizetype chunk = 12; chunk + 8 <= wave.size();) {
+        const QByteArray id = wave.mid(chunk, 4);
+        const quint32 size = qFromLittleEndian<quint32>(wave.constData() + chunk + 4);
+        if (id == "fmt " && chunk + 20 <= wave.size())
+            bytesPerSecond = qFromLittleEndian<quint32>(wave.constData() + chunk + 16);
+        else if (id == "data" && bytesPerSecond > 0)
+            return int(qint64(size) * 1000 / bytesPerSecond);
+        chunk += 8 + size + (size & 1);
+    }
+    return 0;
 }
 
 } // namespace testsupport

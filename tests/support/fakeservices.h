@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include "fakeaudio.h"
@@ -7,6 +10,7 @@
 #include "platform/linkopener.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/soundoutput.h"
 
 #include <QList>
 #include <QPointer>
@@ -107,6 +111,29 @@ public:
     bool accept = true;
 };
 
+// Plays each sound for as long as its WAV header says, on the manual clock:
+// what is no WAV image (a few bytes that stand for a sound) is over as soon
+// as it starts. Records what it played and what it cut short.
+class TimedSoundOutput : public platform::SoundOutput
+{
+    Q_OBJECT
+public:
+    explicit TimedSoundOutput(platform::Clock &clock);
+
+    void play(const QByteArray &wave) override;
+    void stop() override;
+    bool isPlaying() const { return m_timer->isActive(); }
+
+    // The playing time of a RIFF WAVE image, 0 for anything else.
+    static int milliseconds(const QByteArray &wave);
+
+    QList<QByteArray> played;
+    int stopped = 0;
+
+private:
+    platform::Timer *m_timer;
+};
+
 // Every service a test drives, and `services`, the set to hand to the class
 // under test. Nothing is put in place elsewhere: two of these live side by
 // side without knowing of each other.
@@ -121,6 +148,7 @@ public:
     ScriptedRandom random;
     ScriptedDialogs dialogs;
     RecordingLinkOpener links;
+    TimedSoundOutput sound{clock};
     FakeAudio audio;
     platform::Services services;
 };

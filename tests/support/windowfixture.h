@@ -1,21 +1,24 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 #pragma once
 
 #include "fakeservices.h"
-#include "platform/apppaths.h"
-#include "scores/player.h"
+#include "platform/installation.h"
+#include "exercise/player.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
-// An application folder and a separate current folder, as when the program
-// is started from another folder: the exercise files lie in the current
-// folder, with an easy and a hard file of 75 lines each; pictures, sounds and
-// the score file lie in the application folder. Line n of either exercise
-// file has the whole word "<prefix><n>" and the right group
-// rightGroupOfLine(n). Sounds and music go to recording fakes; the windows
-// are given services.services and player.
+// An application folder and a separate start folder, as when the program is
+// started from another folder: the exercise files lie in the start folder,
+// with an easy and a hard file of 75 lines each; pictures, sounds and the
+// score file lie in the application folder; the answer log in a user data
+// folder of its own. Line n of either exercise file has the whole word
+// "<prefix><n>" and the right group rightGroupOfLine(n). Sounds and music go
+// to fakes; the windows are given services.services, installation and player.
 class WindowFixture
 {
 public:
@@ -23,7 +26,7 @@ public:
     static inline const QByteArray WrongSound = "RIFF fout.wav";
 
     WindowFixture()
-        : m_previousCurrent(QDir::currentPath())
+        : installation(m_application.path(), m_current.path(), m_userData.path())
     {
         for (const char *folder : {"Data", "Beeld", "Geluid"})
             QDir(m_application.path()).mkpath(QLatin1String(folder));
@@ -35,20 +38,12 @@ public:
         picture.save(applicationPath(QStringLiteral("Beeld/prent.gif")), "PNG");
         writeFile(applicationPath(QStringLiteral("Geluid/goed.wav")), RightSound);
         writeFile(applicationPath(QStringLiteral("Geluid/fout.wav")), WrongSound);
-        platform::setApplicationFolder(m_application.path());
-        QDir::setCurrent(m_current.path());
-    }
-
-    ~WindowFixture()
-    {
-        QDir::setCurrent(m_previousCurrent);
-        platform::setApplicationFolder(QString());
     }
 
     static int rightGroupOfLine(int line) { return line % 3 + 1; }
 
     QString applicationPath(const QString &relative) const { return m_application.filePath(relative); }
-    // An exercise file of the current folder's Data folder.
+    // An exercise file of the start folder's Data folder.
     QString exercisePath(const QString &name) const { return m_current.filePath(QStringLiteral("Data/") + name); }
 
     static void writeFile(const QString &path, const QByteArray &bytes)
@@ -59,6 +54,13 @@ public:
         file.write(bytes);
     }
 
+private:
+    QTemporaryDir m_application;
+    QTemporaryDir m_current;
+    QTemporaryDir m_userData;
+
+public:
+    platform::Installation installation;
     testsupport::FakeServices services;
     testsupport::FakeAudio &audio = services.audio;
     Player player;
@@ -72,8 +74,4 @@ private:
         }
         writeFile(path, bytes);
     }
-
-    QTemporaryDir m_application;
-    QTemporaryDir m_current;
-    QString m_previousCurrent;
 };

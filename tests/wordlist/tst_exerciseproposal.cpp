@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // Exercises proposed from plain words: the gap, the mistakes children make
 // there, the grown-up's changes, and a whole list that no cue gives away.
 
-#include "exercise/spellingcues.h"
+#include "wordlist/spellingcues.h"
 #include "wordlist/listproposal.h"
 
 #include <QSet>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // The spelling analysis: syllables, the points a word holds and where, the
 // places where Dutch spelling cannot be read from the letters alone, and
 // text that is no Dutch word at all.

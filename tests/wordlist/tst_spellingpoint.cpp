@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 // The catalogue of spelling points: every label a list or an answer log may
 // carry names one point, however a grown-up wrote it.
 

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 # Re-renders the program's two large pictures from their SVG sources:
 #   tools/art/vindrel-picture.svg -> data/Beeld/vindrel.gif  (main window and goodbye screen)
 #   tools/art/scores-picture.svg  -> data/Beeld/scores.gif   (backdrop of the best results)

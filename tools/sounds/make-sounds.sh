@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vindrel developers
+
 # Remakes every sound of the program in data/Geluid: the two answer sounds,
 # synthesised with sox, and the eight background tunes, from the ABC
 # transcriptions in tunes/ with abc2midi.

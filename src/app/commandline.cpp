@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "app/commandline.h"
+
+#include "design/designzoom.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLocale>
+
+namespace {
+
+struct OptionText
+{
+    QStringList names;
+    const char *description;
+    // The option takes a value, called so in the help.
+    const char *valueName = nullptr;
+};
+
+const OptionText CheckOption{{QStringLiteral("controleer"), QStringLiteral("check")},
+                             "Controleer eigen woordenlijsten: per regel wat er mis zou gaan en wat u eraan kunt doen. "
+                             "Zonder BESTAND vraagt een venster welke lijsten."};
+const OptionText RewriteOption{{QStringLiteral("herschrijf"), QStringLiteral("fix")},
+                               "Schrijf de lijsten eerst om naar Windows-1252 met CR LF; het origineel blijft bewaard als "
+                               "BESTAND.bak."};
+const OptionText ProgressOption{{QStringLiteral("voortgang"), QStringLiteral("progress")},
+                                "Toon per kind welke spellingpunten het al kent en welke woorden het vaak fout schrijft."};
+const OptionText ZoomOption{{QStringLiteral("zoom")},
+                            "Speel met alle schermen FACTOR keer vergroot, van 1 (de oorspronkelijke grootte) tot en met 10, "
+                            "bijvoorbeeld --zoom 1.5. Zonder deze optie vullen de schermen het venster.",
+                            "FACTOR"};
+const OptionText HelpOption{{QStringLiteral("h"), QStringLiteral("help")}, "Toon deze uitleg."};
+const OptionText VersionOption{{QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("versie")}, "Toon het versienummer."};
+const OptionText *const Options[] = {&CheckOption, &RewriteOption, &ProgressOption, &ZoomOption, &HelpOption, &VersionOption};
+
+QString mistake(const QString &what)
+{
+    return QStringLiteral("vindrel: %1 Zie vindrel --help.").arg(what);
+}
+
+QString spelledOut(const QStringList &names)
+{
+    QStringList spelled;
+    for (const QString &name : names)
+        spelled.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    return spelled.join(QStringLiteral(", "));
+}
+
+QString zoomMistake(const QString &value)
+{
+    return mistake(QStringLiteral("--zoom verwacht een getal van 1 tot en met %1, bijvoorbeeld --zoom 2 "
+                                  "(1 is de oorspronkelijke grootte); \"%2\" is dat niet.")
+                       .arg(design::DesignZoom::LargestFixedZoom)
+                       .arg(value));
+}
+
+// Both 1.5 and 1,5 are understood: Dutch writes a decimal comma.
+std::optional<qreal> zoomFactor(QString value)
+{
+    bool isNumber = false;
+    const qreal factor = QLocale::c().toDouble(value.replace(QLatin1Char(','), QLatin1Char('.')), &isNumber);
+    if (!isNumber || !(factor >= 1 && factor <= design::DesignZoom::LargestFixedZoom))
+        return std::nullopt;
+    return factor;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments, const QString &startFolder)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionText *option : Options)
+        parser.addOption(QCommandLineOption(option->names, QString::fromUtf8(option->description),
+                                            QString::fromUtf8(option->valueName)));
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.mode = CommandLine::Mode::Mistake;
+        const QStringList unknown = parser.unknownOptionNames();
+        // --zoom, the one option with a value, stops the parser when it comes last.
+        const bool zoomLacksValue = arguments.last().endsWith(QStringLiteral("-zoom"));
+        if (!unknown.isEmpty())
+            result.message = mistake(QStringLiteral("onbekende optie \"%1\".").arg(spelledOut({unknown.first()})));
+        else
+            result.message = zoomLacksValue ? zoomMistake(QString()) : mistake(QStringLiteral("deze opdracht is niet te volgen."));
+        return result;
+    }
+
+    const QDir start(startFolder);
+    for (const QString &file : parser.positionalArguments())
+        result.files.append(QDir::cleanPath(start.absoluteFilePath(file)));
+    result.rewrite = parser.isSet(RewriteOption.names.first());
+    const bool check = parser.isSet(CheckOption.names.first()) || result.rewrite;
+    const bool zoomGiven = parser.isSet(ZoomOption.names.first());
+    const bool progress = parser.isSet(ProgressOption.names.first());
+    if (zoomGiven)
+        result.zoom = zoomFactor(parser.value(ZoomOption.names.first()));
+    if (parser.isSet(HelpOption.names.first())) {
+        result.mode = CommandLine::Mode::Help;
+    } else if (parser.isSet(VersionOption.names.first())) {
+        result.mode = CommandLine::Mode::Version;
+    } else if (zoomGiven && !result.zoom) {
+        result.mode = CommandLine::Mode::Mistake;
+        result.message = zoomMistake(parser.value(ZoomOption.names.first()));
+    } else if (zoomGiven && (check || progress)) {
+        result.mode = CommandLine::Mode::Mistake;
+        result.message = mistake(QStringLiteral("--zoom hoort bij het spel, niet bij --controleer of --voortgang."));
+    } else if (progress && !check && result.files.isEmpty()) {
+        result.mode = CommandLine::Mode::Progress;
+    } else if (!check && !result.files.isEmpty()) {
+        result.mode = CommandLine::Mode::Mistake;
+        result.message = mistake(QStringLiteral("bestanden horen bij --controleer."));
+    } else if (result.rewrite && result.files.isEmpty()) {
+        result.mode = CommandLine::Mode::Mistake;
+        result.message = mistake(QStringLiteral("--herschrijf heeft de naam van een bestand nodig."));
+    } else if (check) {
+        result.mode = result.files.isEmpty() ? CommandLine::Mode::CheckInWindow : CommandLine::Mode::Check;
+    }
+    return result;
+}
+
+QString commandLineHelp()
+{
+    QString text = QStringLiteral("Gebruik: vindrel [--zoom FACTOR | --controleer [--herschrijf] BESTAND... | --voortgang]\n\n"
+                                  "Zonder opties start Vindrel, het spel.\n\n"
+                                  "Opties:\n");
+    for (const OptionText *option : Options) {
+        QString names = spelledOut(option->names);
+        if (option->valueName)
+            names += QLatin1Char(' ') + QString::fromUtf8(option->valueName);
+        text += QStringLiteral("  %1\n      %2\n").arg(names, QString::fromUtf8(option->description));
+    }
+    text += QStringLiteral("\nNa --controleer is de afsluitstatus 0 als elke lijst bruikbaar is, 1 als er iets verbeterd moet "
+                           "worden en 2 als een bestand niet gelezen kan worden.\n");
+    return text;
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "app/startup.h"
+
+#include "app/commandline.h"
+#include "app/game.h"
+#include "app/programsetup.h"
+#include "platform/installation.h"
+#include "wordlist/wordlistchecker.h"
+#include "wordlist/wordlistrewrite.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <algorithm>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// The report goes to the terminal; no window opens and no sound device is
+// touched, so it also runs where there is no screen at all.
+int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
+{
+    // Measuring text needs a platform, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    int status = 0;
+    if (commandLine.rewrite) {
+        for (const QString &file : commandLine.files) {
+            const RewriteOutcome outcome = rewriteAsWindows1252(file);
+            out << outcome.message << "\n\n";
+            if (outcome.kind == RewriteOutcome::Kind::Unreadable)
+                status = 2;
+            else if (outcome.kind == RewriteOutcome::Kind::Refused || outcome.kind == RewriteOutcome::Kind::NotWritten)
+                status = std::max(status, 1);
+        }
+    }
+    const WordListChecker checker(platform::Installation::ofThisProgram(QDir::currentPath()).applicationFolder());
+    const QList<CheckedFile> checked = checker.check(commandLine.files);
+    out << reportText(checked);
+    return std::max(status, exitStatus(checked));
+}
+
+// The grown-ups' windows are a program of their own, so that the child's
+// game loads no chart library: it takes over this process, with the same
+// command line, environment and current folder.
+int startGrownUpsProgram(char *argv[])
+{
+    const QString program = platform::Installation::ofThisProgram(QDir::currentPath()).grownUpsProgram();
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<char *> arguments{const_cast<char *>(path.constData())};
+    for (char **argument = argv + 1; *argument; ++argument)
+        arguments.push_back(*argument);
+    arguments.push_back(nullptr);
+    execv(path.constData(), arguments.data());
+    QTextStream(stderr) << QStringLiteral("vindrel: het programma voor volwassenen %1 kan niet starten; installeer Vindrel opnieuw.\n")
+                               .arg(QDir::toNativeSeparators(program));
+    return 2;
+}
+
+int play(int argc, char *argv[], const CommandLine &commandLine)
+{
+    QApplication app(argc, argv);
+    QTranslator dutch;
+    programsetup::installDutchQtTexts(dutch);
+
+    // The program ends only through its goodbye screen.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::Installation installation = platform::Installation::ofThisProgram(QDir::currentPath());
+    installation.chooseScoreFile();
+    // The game goes before the application does, the music with its sound device.
+    Game game(installation, commandLine.zoom);
+    game.start();
+    return app.exec();
+}
+
+} // namespace
+
+int startVindrel(int argc, char *argv[])
+{
+    const CommandLine commandLine = programsetup::processCommandLine(argc, argv);
+    programsetup::describeApplication();
+
+    switch (commandLine.mode) {
+    case CommandLine::Mode::Help:
+        QTextStream(stdout) << commandLineHelp();
+        return 0;
+    case CommandLine::Mode::Version:
+        QTextStream(stdout) << QStringLiteral("Vindrel versie %1\n").arg(QCoreApplication::applicationVersion());
+        return 0;
+    case CommandLine::Mode::Mistake:
+        QTextStream(stderr) << commandLine.message << '\n';
+        return 2;
+    case CommandLine::Mode::Check:
+        return checkInTerminal(argc, argv, commandLine);
+    case CommandLine::Mode::CheckInWindow:
+    case CommandLine::Mode::Progress:
+        return startGrownUpsProgram(argv);
+    case CommandLine::Mode::Play:
+        break;
+    }
+    return play(argc, argv, commandLine);
+}

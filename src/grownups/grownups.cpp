@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "grownups/grownups.h"
+
+#include "app/commandline.h"
+#include "app/programsetup.h"
+#include "design/widgetdialogs.h"
+#include "platform/installation.h"
+#include "progress/ui/progressscreen.h"
+#include "wordlist/ui/wordlistcheckscreen.h"
+#include "wordlist/wordlistchecker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <QTranslator>
+
+namespace {
+
+const QString NoDisplayMessage = QStringLiteral("vindrel: er is geen beeldscherm voor het venster. Geef de lijsten mee: "
+                                                "vindrel --controleer BESTAND...");
+const QString NotOnItsOwnMessage = QStringLiteral("vindrel-volwassenen: start dit programma met vindrel --voortgang of "
+                                                  "vindrel --controleer.");
+
+int checkInWindow(int argc, char *argv[], const platform::Installation &installation)
+{
+    if (!programsetup::hasDisplay()) {
+        QTextStream(stderr) << NoDisplayMessage << '\n';
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QTranslator dutch;
+    programsetup::installDutchQtTexts(dutch);
+
+    const QStringList files = WordListCheckScreen::askWordLists(installation.applicationFile(QStringLiteral("Data")));
+    if (files.isEmpty())
+        return 0;
+    auto *report = new WordListCheckScreen(WordListChecker(installation.applicationFolder()).check(files));
+    report->show();
+    return app.exec();
+}
+
+// The grown-ups' window stands on its own, without the game.
+int showProgress(int argc, char *argv[], const platform::Installation &installation)
+{
+    QApplication app(argc, argv);
+    QTranslator dutch;
+    programsetup::installDutchQtTexts(dutch);
+
+    design::WidgetDialogs dialogs;
+    ProgressScreen progress(dialogs, installation.answerLog());
+    progress.show();
+    return app.exec();
+}
+
+} // namespace
+
+int startGrownUps(int argc, char *argv[])
+{
+    const CommandLine commandLine = programsetup::processCommandLine(argc, argv);
+    programsetup::describeApplication();
+    const platform::Installation installation = platform::Installation::ofThisProgram(QDir::currentPath());
+
+    switch (commandLine.mode) {
+    case CommandLine::Mode::CheckInWindow:
+        return checkInWindow(argc, argv, installation);
+    case CommandLine::Mode::Progress:
+        return showProgress(argc, argv, installation);
+    default:
+        QTextStream(stderr) << NotOnItsOwnMessage << '\n';
+        return 2;
+    }
+}

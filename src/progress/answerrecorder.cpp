@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "progress/answerrecorder.h"
+
+#include "platform/clock.h"
+#include "platform/logging.h"
+
+AnswerRecorder::AnswerRecorder(const platform::Clock &clock, const QString &logPath)
+    : m_clock(clock)
+    , m_log(logPath)
+{
+}
+
+void AnswerRecorder::exerciseShown(const Exercise &exercise)
+{
+    m_exercise = exercise;
+    m_shownAt = m_clock.currentDateTime();
+}
+
+void AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, bool right)
+{
+    if (!m_exercise)
+        return;
+    const QDateTime now = m_clock.currentDateTime();
+    AnswerRecord answer;
+    answer.date = now.date();
+    answer.time = now.time();
+    answer.name = name;
+    answer.hard = m_exercise->hard;
+    answer.word = m_exercise->word;
+    answer.spellingPoint = m_exercise->spellingPoint;
+    answer.chosen = group >= 1 && group <= 3 ? m_exercise->choices[group - 1] : QString();
+    answer.outcome = right ? AnswerRecord::Outcome::Right : timeUp ? AnswerRecord::Outcome::TimeUp : AnswerRecord::Outcome::Wrong;
+    answer.seconds = m_shownAt.msecsTo(now) / 1000.0;
+    if (!m_log.append(answer) && !m_failureReported) {
+        m_failureReported = true;
+        qCWarning(lcVindrel) << "cannot write the answer log" << m_log.path();
+    }
+}

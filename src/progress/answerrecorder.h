@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#pragma once
+
+#include "progress/answerlog.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+namespace platform {
+class Clock;
+}
+
+// Keeps the answer log during play: notes when an exercise appears, and writes
+// its line the moment the answer is judged. The game goes on whatever happens
+// to the log; a log that cannot be written is reported once on the terminal,
+// since the child at the screen can do nothing about it. The clock gives the
+// date and time of each answer and how long it took.
+class AnswerRecorder
+{
+public:
+    // What the log keeps of the exercise on screen.
+    struct Exercise
+    {
+        QString word;
+        QString spellingPoint;
+        std::array<QString, 3> choices;
+        bool hard = false;
+    };
+
+    AnswerRecorder(const platform::Clock &clock, const QString &logPath);
+
+    void exerciseShown(const Exercise &exercise);
+    // group: the letter group chosen, 1 to 3, or 0 for none; timeUp: the
+    // countdown ran out.
+    void answerJudged(const QString &name, int group, bool timeUp, bool right);
+
+private:
+    const platform::Clock &m_clock;
+    AnswerLog m_log;
+    std::optional<Exercise> m_exercise;
+    QDateTime m_shownAt;
+    bool m_failureReported = false;
+};

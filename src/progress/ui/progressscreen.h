@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#pragma once
+
+#include "progress/progressmodel.h"
+#include "progress/answerlog.h"
+
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace platform {
+class Dialogs;
+}
+
+// The grown-ups' window: per child, the share right per spelling point as a
+// bar chart, the words most often wrong and the share right per week, read
+// from the answer log. Opened on its own (vindrel --voortgang), never from
+// the child's screens.
+class ProgressScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    // logPath: the answer log, as the installation names it.
+    ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, QWidget *parent = nullptr);
+
+    const ProgressModel &model() const { return m_model; }
+    QString chosenName() const;
+    void chooseName(const QString &name);
+
+private:
+    void createControls();
+    // Reads the log anew and shows name, or the most recent child when name
+    // is no longer in it.
+    void reload(const QString &name);
+    void showChild();
+    void showPointChart(const QString &name);
+    void showWeekChart(const QString &name);
+    void showWeakWords(const QString &name);
+    void deleteHistory();
+
+    platform::Dialogs &m_dialogs;
+    AnswerLog m_log;
+    ProgressModel m_model;
+
+    QComboBox *m_names = nullptr;
+    QPushButton *m_delete = nullptr;
+    QLabel *m_empty = nullptr;
+    QWidget *m_progress = nullptr;
+    QChartView *m_pointChart = nullptr;
+    QChartView *m_weekChart = nullptr;
+    QListWidget *m_weakWords = nullptr;
+};

@@ -1,0 +1,575 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "wordlist/wordlistchecker.h"
+
+#include "exercise/exercisefile.h"
+#include "exercise/exerciselayout.h"
+#include "exercise/exerciseline.h"
+#include "wordlist/spellingcues.h"
+#include "platform/installation.h"
+#include "platform/codepage.h"
+#include "platform/screenfont.h"
+#include "platform/picture.h"
+#include "platform/textfilereader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+using Severity = Finding::Severity;
+
+const QString Gap = QStringLiteral("..");
+const QChar Ellipsis(0x2026);
+const QChar FieldSeparator = QLatin1Char('|');
+constexpr qsizetype FieldsWithSpellingPoint = 8;
+// A way of choosing without reading that scores more than this share pays
+// off; guessing gives one in three.
+constexpr double LargestShareOfACue = 0.40;
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString counted(qsizetype count, const char *one, const char *many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(count == 1 ? one : many);
+}
+
+// Lines 2 and 3 are never read: a series starts three lines past its start
+// line, and past the last line it goes on at line 1.
+bool isEverShown(int line)
+{
+    return line == 1 || (line > ExerciseFile::LineStep && line <= ExerciseFile::LastLine);
+}
+
+// A text's width on the main window, in pixels of the design's 96 dots per
+// inch, whatever the screen the checker runs on.
+int designWidth(const QString &text, qreal points)
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        constexpr int DotsPerMeterAt96Dpi = 3780;
+        image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+        image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+        return image;
+    }();
+    return qCeil(QFontMetricsF(platform::screenFont(points), &device).horizontalAdvance(text));
+}
+
+// Checks one file; each check adds what it finds.
+class FileCheck
+{
+public:
+    FileCheck(const QString &path, const QString &applicationFolder)
+        : m_path(path)
+        , m_applicationFolder(applicationFolder)
+    {
+    }
+
+    CheckedFile run();
+
+private:
+    void add(int line, Severity severity, const QString &problem, const QString &action)
+    {
+        m_findings.append({line, severity, problem, action});
+    }
+
+    void checkBytes(const QByteArray &bytes);
+    void checkLineCount(const QStringList &lines);
+    void checkLine(int number, const QString &text);
+    void checkFilling(int number, const ExerciseLine &exercise);
+    void checkPicture(int number, const QString &picturePath);
+    void checkWidths(int number, const ExerciseLine &exercise);
+    void checkRepeatedWord(int number, const QString &word);
+    void checkCues();
+
+    QString m_path;
+    QString m_applicationFolder;
+    QList<Finding> m_findings;
+    QHash<QString, int> m_firstLineOfWord;
+    QList<int> m_linesWithoutSpellingPoint;
+    QList<ExerciseLine> m_exercises;
+};
+
+CheckedFile FileCheck::run()
+{
+    QFile file(m_path);
+    QByteArray bytes;
+    platform::TextFileReader reader;
+    const bool readable = QFileInfo(m_path).isFile() && file.open(QIODevice::ReadOnly)
+        && (bytes = file.readAll(), file.error() == QFileDevice::NoError) && reader.open(m_path);
+    if (!readable) {
+        add(0, Severity::Error, QStringLiteral("het bestand bestaat niet of kan niet gelezen worden."),
+            QStringLiteral("Kijk of de naam en de map van het bestand kloppen."));
+        return {m_path, false, m_findings};
+    }
+
+    QStringList lines;
+    while (const std::optional<QString> line = reader.readLine())
+        lines.append(*line);
+    reader.close();
+
+    checkBytes(bytes);
+    checkLineCount(lines);
+    for (int number = 1; number <= lines.size(); ++number) {
+        if (isEverShown(number))
+            checkLine(number, lines.at(number - 1));
+    }
+    checkCues();
+    if (!m_linesWithoutSpellingPoint.isEmpty()) {
+        add(0, Severity::Information,
+            QStringLiteral("%1 van de %2 oefeningen hebben geen spellingpunt in een achtste veld (de eerste op regel %3). "
+                           "Vindrel werkt ook zonder, maar kan dan niet bijhouden welke spellingpunten een kind al kent.")
+                .arg(m_linesWithoutSpellingPoint.size())
+                .arg(m_exercises.size())
+                .arg(m_linesWithoutSpellingPoint.first()),
+            QStringLiteral("Zet achter het nummer van het juiste antwoord nog een \"|\" en het spellingpunt, bijvoorbeeld |aa/a."));
+    }
+
+    std::stable_sort(m_findings.begin(), m_findings.end(), [](const Finding &a, const Finding &b) { return a.line < b.line; });
+    return {m_path, true, m_findings};
+}
+
+void FileCheck::checkBytes(const QByteArray &bytes)
+{
+    const platform::TextEncoding encoding = platform::detectEncoding(bytes);
+    if (encoding == platform::TextEncoding::Utf8 || encoding == platform::TextEncoding::Utf8WithByteOrderMark) {
+        add(0, Severity::Advice,
+            QStringLiteral("het bestand is bewaard als UTF-8, niet als Windows-1252. Vindrel leest het goed, "
+                           "maar oefenbestanden horen Windows-1252 te zijn."),
+            QStringLiteral("Laat Vindrel het omzetten: vindrel --controleer --herschrijf %1").arg(quoted(shownPath(m_path))));
+    }
+
+    int crLf = 0;
+    int lf = 0;
+    int cr = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n') {
+            ++crLf;
+            ++i;
+        } else if (bytes.at(i) == '\r') {
+            ++cr;
+        } else if (bytes.at(i) == '\n') {
+            ++lf;
+        }
+    }
+    if (lf == 0 && cr == 0)
+        return;
+    QString ends;
+    if (crLf == 0 && cr == 0)
+        ends = QStringLiteral("op LF (zoals op Linux en macOS)");
+    else if (crLf == 0 && lf == 0)
+        ends = QStringLiteral("op CR (zoals op oude Macs)");
+    else
+        ends = QStringLiteral("niet allemaal op CR LF");
+    add(0, Severity::Information, QStringLiteral("de regels eindigen %1, niet op CR LF zoals in Windows. Vindrel leest ze goed.").arg(ends),
+        QStringLiteral("Niets nodig; vindrel --controleer --herschrijf zet ze om als u dat wilt."));
+}
+
+void FileCheck::checkLineCount(const QStringList &lines)
+{
+    const int lineCount = static_cast<int>(lines.size());
+    if (lineCount < ExerciseFile::LastLine) {
+        add(0, Severity::Error,
+            QStringLiteral("het bestand heeft %1, maar Vindrel leest de regels 1 tot %2: een reeks die verder komt, "
+                           "stopt met een melding.")
+                .arg(counted(lineCount, "regel", "regels"))
+                .arg(ExerciseFile::LastLine),
+            QStringLiteral("Vul het bestand aan tot %1 regels, een oefening per regel.").arg(ExerciseFile::LastLine));
+    }
+    if (lineCount >= 2) {
+        add(2, Severity::Information,
+            QStringLiteral("de regels 2 en 3 worden nooit getoond: een reeks begint altijd op regel 1 of op regel 4 en verder."),
+            QStringLiteral("Zet daar reservewoorden, geen woorden die de kinderen moeten oefenen."));
+    }
+    int lastFilled = lineCount;
+    while (lastFilled > ExerciseFile::LastLine && lines.at(lastFilled - 1).trimmed().isEmpty())
+        --lastFilled;
+    if (lastFilled > ExerciseFile::LastLine) {
+        add(ExerciseFile::LastLine + 1, Severity::Information,
+            QStringLiteral("de regels %1 tot en met %2 worden nooit getoond: Vindrel leest alleen de regels 1 tot %3.")
+                .arg(ExerciseFile::LastLine + 1)
+                .arg(lastFilled)
+                .arg(ExerciseFile::LastLine),
+            QStringLiteral("Zet die woorden in de plaats van andere, of laat ze weg."));
+    }
+}
+
+void FileCheck::checkLine(int number, const QString &text)
+{
+    for (const QString &character : platform::charactersOutsideWindows1252(text)) {
+        add(number, Severity::Error,
+            character == QString(QChar::ReplacementCharacter)
+                ? QStringLiteral("deze regel heeft een teken dat niet te lezen is.")
+                : QStringLiteral("het teken %1 bestaat niet in Windows-1252.").arg(quoted(character)),
+            QStringLiteral("Vervang het door een letter die Windows-1252 wel kent (zoals \u00EB, \u00E9 of \u00EF), of laat het weg."));
+    }
+
+    const std::optional<ExerciseLine> exercise = parseExerciseLine(text);
+    const qsizetype fieldCount = text.count(FieldSeparator) + 1;
+    if (!exercise) {
+        add(number, Severity::Error,
+            text.trimmed().isEmpty() ? QStringLiteral("deze regel is leeg.")
+                                     : QStringLiteral("deze regel heeft %1 in plaats van zeven, gescheiden door \"|\".")
+                                           .arg(counted(fieldCount, "veld", "velden")),
+            QStringLiteral("Schrijf: plaatje|woord|woord met ..|groep 1|groep 2|groep 3|nummer van de juiste groep, "
+                           "bijvoorbeeld \\Beeld\\maan.gif|maan|m..n|a|aa|ee|2"));
+        return;
+    }
+    m_exercises.append(*exercise);
+    if (exercise->spellingPoint.isEmpty())
+        m_linesWithoutSpellingPoint.append(number);
+    if (fieldCount > FieldsWithSpellingPoint)
+        add(number, Severity::Advice,
+            QStringLiteral("deze regel heeft %1 velden; Vindrel gebruikt er alleen %2.").arg(fieldCount).arg(FieldsWithSpellingPoint),
+            QStringLiteral("Kijk of er geen \"|\" te veel staat."));
+
+    checkFilling(number, *exercise);
+    checkPicture(number, exercise->picturePath);
+    checkWidths(number, *exercise);
+    checkRepeatedWord(number, exercise->word);
+}
+
+void FileCheck::checkFilling(int number, const ExerciseLine &exercise)
+{
+    bool groupsComplete = true;
+    for (int i = 0; i < 3; ++i) {
+        if (exercise.choices[i].isEmpty()) {
+            add(number, Severity::Error, QStringLiteral("lettergroep %1 is leeg.").arg(i + 1),
+                QStringLiteral("Vul de lettergroep in."));
+            groupsComplete = false;
+        }
+    }
+
+    const std::optional<int> right = exercise.rightChoiceNumber();
+    if (!right) {
+        add(number, Severity::Error,
+            QStringLiteral("het laatste veld, het nummer van de juiste lettergroep, is %1; het moet 1, 2 of 3 zijn.")
+                .arg(quoted(exercise.rightChoice)),
+            QStringLiteral("Zet er 1, 2 of 3, zonder spaties."));
+    }
+
+    const qsizetype gaps = exercise.gappedWord.count(Gap);
+    if (gaps == 0) {
+        QString action = QStringLiteral("Zet twee puntjes op de plaats van de ontbrekende letters, bijvoorbeeld m..n.");
+        if (exercise.gappedWord.contains(Ellipsis))
+            action += QStringLiteral(" Een tekstverwerker maakt van drie puntjes soms één teken (%1): typ dan twee losse punten.")
+                          .arg(Ellipsis);
+        add(number, Severity::Error,
+            QStringLiteral("het woord met het gat, %1, heeft geen \"..\" waar de letters ontbreken.").arg(quoted(exercise.gappedWord)),
+            action);
+    } else if (gaps > 1) {
+        add(number, Severity::Error,
+            QStringLiteral("het woord met het gat, %1, heeft %2 keer \"..\"; een oefening heeft één gat.")
+                .arg(quoted(exercise.gappedWord))
+                .arg(gaps),
+            QStringLiteral("Laat één \"..\" staan en schrijf de rest van het woord voluit."));
+    }
+    if (!right || gaps != 1 || !groupsComplete)
+        return;
+
+    const qsizetype at = exercise.gappedWord.indexOf(Gap);
+    const auto filledIn = [&](const QString &group) { return QString(exercise.gappedWord).replace(at, Gap.size(), group); };
+    const QString &rightGroup = exercise.choices[*right - 1];
+    QList<int> othersGivingWord;
+    for (int i = 1; i <= 3; ++i) {
+        if (i != *right && filledIn(exercise.choices[i - 1]) == exercise.word)
+            othersGivingWord.append(i);
+    }
+    if (filledIn(rightGroup) != exercise.word && othersGivingWord.size() == 1) {
+        const int meant = othersGivingWord.first();
+        add(number, Severity::Error,
+            QStringLiteral("het nummer van de juiste lettergroep is %1, maar %2 maakt van %3 het woord %4; lettergroep %5 (%6) "
+                           "maakt %7.")
+                .arg(*right)
+                .arg(quoted(rightGroup), quoted(exercise.gappedWord), quoted(filledIn(rightGroup)))
+                .arg(meant)
+                .arg(quoted(exercise.choices[meant - 1]), quoted(exercise.word)),
+            QStringLiteral("Zet %1 in het laatste veld.").arg(meant));
+        return;
+    }
+    if (filledIn(rightGroup) != exercise.word) {
+        add(number, Severity::Error,
+            QStringLiteral("de juiste lettergroep %1 (%2) maakt van %3 het woord %4, maar het woord is %5.")
+                .arg(*right)
+                .arg(quoted(rightGroup), quoted(exercise.gappedWord), quoted(filledIn(rightGroup)), quoted(exercise.word)),
+            QStringLiteral("Verbeter het woord, het woord met het gat of het nummer van de juiste lettergroep."));
+    }
+    for (const int other : othersGivingWord) {
+        add(number, Severity::Error,
+            QStringLiteral("ook lettergroep %1 (%2) maakt het woord %3, maar wie die kiest, krijgt het fout.")
+                .arg(other)
+                .arg(quoted(exercise.choices[other - 1]), quoted(exercise.word)),
+            QStringLiteral("Kies een andere foute lettergroep."));
+    }
+}
+
+void FileCheck::checkPicture(int number, const QString &picturePath)
+{
+    if (picturePath.trimmed().isEmpty()) {
+        add(number, Severity::Error, QStringLiteral("het eerste veld, het plaatje, is leeg."),
+            QStringLiteral("Schrijf de naam van het plaatje, bijvoorbeeld \\Beeld\\maan.gif."));
+        return;
+    }
+
+    // The program finds a name that differs only in case; say so all the same.
+    const QString found = platform::localPath(m_applicationFolder, picturePath);
+    const QFileInfo info(found);
+    const QString folder = info.absolutePath();
+    if (!info.isFile()) {
+        QString action = QStringLiteral("Zet het plaatje in die map, of verbeter de naam in het eerste veld.");
+        const QStringList alike = QDir(folder).entryList({info.completeBaseName() + QStringLiteral(".*")}, QDir::Files);
+        if (!alike.isEmpty())
+            action += QStringLiteral(" In de map staat wel: %1.").arg(alike.join(QStringLiteral(", ")));
+        add(number, Severity::Error,
+            QFileInfo(folder).isDir()
+                ? QStringLiteral("het plaatje %1 staat niet in de map %2.").arg(quoted(picturePath), quoted(shownPath(folder)))
+                : QStringLiteral("het plaatje %1 is gezocht in de map %2, maar die map bestaat niet.")
+                      .arg(quoted(picturePath), quoted(shownPath(folder))),
+            action);
+        return;
+    }
+    if (!QFile(found).open(QIODevice::ReadOnly)) {
+        add(number, Severity::Error, QStringLiteral("het plaatje %1 kan niet gelezen worden.").arg(quoted(shownPath(found))),
+            QStringLiteral("Geef iedereen leesrecht op het bestand."));
+        return;
+    }
+    const QPixmap picture = platform::loadPicture(found);
+    if (picture.isNull()) {
+        add(number, Severity::Error,
+            QStringLiteral("%1 is geen plaatje dat Vindrel kan tonen.").arg(quoted(shownPath(found))),
+            QStringLiteral("Bewaar het plaatje opnieuw als GIF, PNG of JPEG."));
+        return;
+    }
+
+    QString asWritten = m_applicationFolder;
+    for (const QString &piece : picturePath.split(QLatin1Char('\\'), Qt::SkipEmptyParts))
+        asWritten += QLatin1Char('/') + piece;
+    if (found != asWritten) {
+        add(number, Severity::Advice,
+            QStringLiteral("het plaatje heet %1, met andere hoofdletters dan %2. Vindrel vindt het toch.")
+                .arg(quoted(QLatin1Char('\\') + QDir(m_applicationFolder).relativeFilePath(found).replace(QLatin1Char('/'), QLatin1Char('\\'))),
+                     quoted(picturePath)),
+            QStringLiteral("Schrijf de naam precies zoals het bestand heet."));
+    }
+    if (picture.width() != picture.height()) {
+        add(number, Severity::Advice,
+            QStringLiteral("het plaatje is %1 bij %2 beeldpunten; Vindrel toont het in een vierkant, dus uitgerekt.")
+                .arg(picture.width())
+                .arg(picture.height()),
+            QStringLiteral("Snijd het plaatje vierkant bij."));
+    }
+}
+
+// A text wider than its place is cut off at the edges or runs over the big
+// picture. The exercise still works, so it is advice.
+void FileCheck::checkWidths(int number, const ExerciseLine &exercise)
+{
+    using namespace exerciselayout;
+
+    const int gappedRoom = BigPictureBox.left() - GappedWordBox.left();
+    const int gappedWidth = designWidth(exercise.gappedWord, WordPoints);
+    if (gappedWidth > gappedRoom) {
+        add(number, Severity::Advice,
+            QStringLiteral("het woord met het gat, %1, is %2 beeldpunten breed en loopt over het grote plaatje: "
+                           "er is plaats voor %3.")
+                .arg(quoted(exercise.gappedWord))
+                .arg(gappedWidth)
+                .arg(gappedRoom),
+            QStringLiteral("Kies een korter woord."));
+    }
+    const int wordWidth = designWidth(exercise.word, WordPoints);
+    if (wordWidth > WholeWordBox.width()) {
+        add(number, Severity::Advice,
+            QStringLiteral("het woord %1 is %2 beeldpunten breed; na het antwoord is er plaats voor %3, "
+                           "dus vallen de randen weg.")
+                .arg(quoted(exercise.word))
+                .arg(wordWidth)
+                .arg(WholeWordBox.width()),
+            QStringLiteral("Kies een korter woord."));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QString &group = exercise.choices[i];
+        const int room = ChoiceBoxes[i].width();
+        const int normalWidth = designWidth(group, ChoiceNormalPoints);
+        const int chosenWidth = designWidth(group, ChoiceChosenPoints);
+        if (chosenWidth <= room)
+            continue;
+        add(number, Severity::Advice,
+            normalWidth > room ? QStringLiteral("lettergroep %1 (%2) is %3 beeldpunten breed; op de knop is plaats voor %4, "
+                                                "dus vallen de randen weg.")
+                                     .arg(i + 1)
+                                     .arg(quoted(group))
+                                     .arg(normalWidth)
+                                     .arg(room)
+                               : QStringLiteral("lettergroep %1 (%2) past op de knop, maar niet meer als het kind hem kiest en "
+                                                "hij groter wordt (%3 beeldpunten breed, plaats voor %4).")
+                                     .arg(i + 1)
+                                     .arg(quoted(group))
+                                     .arg(chosenWidth)
+                                     .arg(room),
+            QStringLiteral("Kies een kortere lettergroep."));
+    }
+}
+
+void FileCheck::checkRepeatedWord(int number, const QString &word)
+{
+    const QString key = word.trimmed().toLower();
+    const auto first = m_firstLineOfWord.constFind(key);
+    if (first == m_firstLineOfWord.cend()) {
+        m_firstLineOfWord.insert(key, number);
+        return;
+    }
+    add(number, Severity::Advice, QStringLiteral("het woord %1 staat ook al op regel %2.").arg(quoted(word)).arg(*first),
+        QStringLiteral("Kies een ander woord, zodat een kind elk woord maar één keer tegenkomt."));
+}
+
+// Cues let a child answer without spelling; the list still works, so they
+// are advice.
+void FileCheck::checkCues()
+{
+    const SpellingCues cues = analyseSpellingCues(m_exercises);
+    for (const SpellingCues::RepeatedSet &set : cues.lopsidedSets) {
+        add(0, Severity::Advice,
+            QStringLiteral("de lettergroepen %1 staan samen in %2 oefeningen, en %3 keer is %4 juist: een kind leert het "
+                           "antwoord zonder het woord te lezen.")
+                .arg(set.groups.join(QStringLiteral(" / ")))
+                .arg(set.total)
+                .arg(set.rightCount)
+                .arg(quoted(set.rightGroup)),
+            QStringLiteral("Kies bij die lettergroepen ook woorden waarin een andere groep juist is, of bied andere "
+                           "lettergroepen aan."));
+    }
+
+    const auto percent = [](double share) { return qRound(share * 100); };
+    const QString chance = QStringLiteral("gokken geeft 33 %");
+    if (cues.oddLengthAvoided > LargestShareOfACue || cues.oddLengthPicked > LargestShareOfACue) {
+        const bool avoided = cues.oddLengthAvoided > LargestShareOfACue;
+        add(0, Severity::Advice,
+            QStringLiteral("in %1 van de %2 oefeningen waar één lettergroep korter of langer is dan de andere twee, is die ene "
+                           "%3: wie %4, heeft zonder te spellen %5 % goed (%6).")
+                .arg(avoided ? cues.oddLengthExercises - cues.oddLengthRight : cues.oddLengthRight)
+                .arg(cues.oddLengthExercises)
+                .arg(avoided ? QStringLiteral("fout") : QStringLiteral("juist"),
+                     avoided ? QStringLiteral("die altijd overslaat") : QStringLiteral("die altijd kiest"))
+                .arg(percent(avoided ? cues.oddLengthAvoided : cues.oddLengthPicked))
+                .arg(chance),
+            QStringLiteral("Laat de afwijkende lettergroep vaker het juiste antwoord zijn, of maak de lettergroepen even lang."));
+    }
+    const auto lengthCue = [&](double share, const char *which) {
+        if (share <= LargestShareOfACue)
+            return;
+        add(0, Severity::Advice,
+            QStringLiteral("wie altijd de %1 lettergroep kiest, heeft zonder te spellen %2 % goed (%3).")
+                .arg(QLatin1String(which))
+                .arg(percent(share))
+                .arg(chance),
+            QStringLiteral("Laat de %1 lettergroep minder vaak het juiste antwoord zijn.").arg(QLatin1String(which)));
+    };
+    lengthCue(cues.longestPicked, "langste");
+    lengthCue(cues.shortestPicked, "kortste");
+}
+
+} // namespace
+
+QString Finding::severityName() const
+{
+    switch (severity) {
+    case Severity::Error:
+        return QStringLiteral("fout");
+    case Severity::Advice:
+        return QStringLiteral("advies");
+    case Severity::Information:
+        break;
+    }
+    return QStringLiteral("ter informatie");
+}
+
+QStringList CheckedFile::reportLines() const
+{
+    QStringList lines;
+    for (const Finding &finding : findings) {
+        const QString place = finding.line > 0 ? QStringLiteral("%1, regel %2").arg(file).arg(finding.line) : file;
+        lines.append(QStringLiteral("%1: %2: %3 \u2192 %4").arg(place, finding.severityName(), finding.problem, finding.action));
+    }
+    return lines;
+}
+
+QString CheckedFile::summary() const
+{
+    return file + QStringLiteral(": ") + verdict();
+}
+
+QString CheckedFile::verdict() const
+{
+    if (!readable)
+        return QStringLiteral("niet te lezen.");
+    const auto count = [this](Severity severity) {
+        return std::count_if(findings.cbegin(), findings.cend(), [severity](const Finding &f) { return f.severity == severity; });
+    };
+    QStringList parts;
+    if (const auto advice = count(Severity::Advice))
+        parts.append(counted(advice, "advies", "adviezen"));
+    if (const auto notes = count(Severity::Information))
+        parts.append(counted(notes, "opmerking ter informatie", "opmerkingen ter informatie"));
+    const auto errors = count(Severity::Error);
+    if (errors > 0) {
+        parts.prepend(counted(errors, "fout", "fouten"));
+        return QStringLiteral("nog niet bruikbaar: %1.").arg(parts.join(QStringLiteral(", ")));
+    }
+    return parts.isEmpty() ? QStringLiteral("bruikbaar.") : QStringLiteral("bruikbaar; %1.").arg(parts.join(QStringLiteral(", ")));
+}
+
+QString reportText(const QList<CheckedFile> &files)
+{
+    QStringList blocks;
+    for (const CheckedFile &checked : files)
+        blocks.append((checked.reportLines() << checked.summary()).join(QLatin1Char('\n')));
+    return blocks.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+}
+
+int exitStatus(const QList<CheckedFile> &files)
+{
+    int status = 0;
+    for (const CheckedFile &checked : files) {
+        if (!checked.readable)
+            return 2;
+        if (std::any_of(checked.findings.cbegin(), checked.findings.cend(),
+                        [](const Finding &f) { return f.severity == Severity::Error; }))
+            status = 1;
+    }
+    return status;
+}
+
+WordListChecker::WordListChecker(const QString &applicationFolder)
+    : m_applicationFolder(applicationFolder)
+{
+}
+
+CheckedFile WordListChecker::check(const QString &path) const
+{
+    return FileCheck(path, m_applicationFolder).run();
+}
+
+QList<CheckedFile> WordListChecker::check(const QStringList &paths) const
+{
+    QList<CheckedFile> checked;
+    for (const QString &path : paths)
+        checked.append(check(path));
+    return checked;
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One thing the checker found in a word list, in Dutch for the teacher or
+// parent who wrote it.
+struct Finding
+{
+    enum class Severity { Error, Advice, Information };
+
+    int line = 0; // 0 when it is about the file as a whole
+    Severity severity = Severity::Error;
+    QString problem;
+    QString action; // what to do about it
+
+    // "fout", "advies" or "ter informatie".
+    QString severityName() const;
+
+    bool operator==(const Finding &) const = default;
+};
+
+// What the checker found in one file.
+struct CheckedFile
+{
+    QString file;         // as the user named it
+    bool readable = true; // false: the file could not be read at all
+    QList<Finding> findings;
+
+    // One line per finding: the file, the line number, the problem and what to do.
+    QStringList reportLines() const;
+    // Whether the file can be used, and how many errors, pieces of advice and
+    // notes it has, in Dutch.
+    QString verdict() const;
+    // The verdict after the file's name.
+    QString summary() const;
+};
+
+// The report of several files: every finding's line, then each file's summary.
+QString reportText(const QList<CheckedFile> &files);
+// 0 when every file is fully usable, 1 when something must be fixed, 2 when a
+// file cannot be read.
+int exitStatus(const QList<CheckedFile> &files);
+
+// Tells line by line what would go wrong when the program used a word list
+// that a teacher or parent made: it reads the file as the program reads an
+// exercise file, looks for the pictures where the program looks, and measures
+// the words against their places on the main window in the program's fonts.
+// Measuring needs a QGuiApplication, no window.
+class WordListChecker
+{
+public:
+    // Pictures are looked for in applicationFolder, as the program does.
+    explicit WordListChecker(const QString &applicationFolder);
+
+    CheckedFile check(const QString &path) const;
+    QList<CheckedFile> check(const QStringList &paths) const;
+
+private:
+    QString m_applicationFolder;
+};

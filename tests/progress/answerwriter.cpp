@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+// Usage: answerwriter FILE NAME COUNT [TELL_AFTER]
+// Appends COUNT answers of NAME to the answer log FILE, the words numbered
+// "1", "2", "3" and so on, so that a test can see whether any went missing or
+// came twice. With TELL_AFTER it prints "TELL_AFTER\n" on its standard output
+// once that many answers are written, and writes on: a test that waits for
+// the line and then kills the writer kills it somewhere in an answer, without
+// reading the log while it grows. Exit status 0 when all went well, 1 on bad
+// arguments, 2 when an answer could not be written.
+
+#include "progress/answerlog.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream errors(stderr);
+    const QStringList arguments = app.arguments();
+    bool countOk = false;
+    bool tellOk = arguments.size() == 4;
+    const int count = arguments.value(3).toInt(&countOk);
+    const int tellAfter = arguments.size() == 5 ? arguments.at(4).toInt(&tellOk) : 0;
+    if (arguments.size() < 4 || arguments.size() > 5 || !countOk || count < 1 || !tellOk || tellAfter < 0) {
+        errors << "usage: answerwriter FILE NAME COUNT [TELL_AFTER]\n";
+        return 1;
+    }
+
+    const AnswerLog log(arguments.at(1));
+    AnswerRecord answer{QDate(2026, 12, 14), QTime(9, 0), arguments.at(2), false, {}, QStringLiteral("ei/ij"),
+                        QStringLiteral("ei"), AnswerRecord::Outcome::Right, 2.5};
+    QTextStream told(stdout);
+    for (int i = 1; i <= count; ++i) {
+        answer.word = QString::number(i);
+        if (!log.append(answer)) {
+            errors << "cannot write answer " << i << '\n';
+            return 2;
+        }
+        if (i == tellAfter)
+            told << i << Qt::endl;
+    }
+    return 0;
+}

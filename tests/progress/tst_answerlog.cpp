@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "childprocess.h"
+#include "scorefixtures.h"
+#include "progress/answerlog.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Outcome = AnswerRecord::Outcome;
+
+class TestAnswerLog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void writesOneLinePerAnswer_data();
+    void writesOneLinePerAnswer();
+    void readsOnlyWholeAnswers();
+    void appendStartsWithTheHeaderAndMendsATornLine();
+    void reportsALogThatCannotBeWritten();
+    void killedWriterNeverLeavesATornLine();
+    void twoWritersLoseNoAnswer();
+    void removesOnlyThatChildsAnswers();
+    void removingWhileAnotherCopyWritesLosesNothing();
+
+private:
+    QString logPath() const { return m_folder->filePath(QStringLiteral("Vindrel/antwoorden.csv")); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+namespace {
+
+const QByteArray Header = "tijdstip,naam,niveau,woord,spellingpunt,gekozen,uitkomst,seconden\n";
+
+AnswerRecord answer(const QString &name, const QString &word, Outcome outcome = Outcome::Right)
+{
+    return AnswerRecord{QDate(2026, 12, 14), QTime(9, 5, 30), name, false, word, QStringLiteral("ee/e"),
+                        QStringLiteral("ee"), outcome, 3.5};
+}
+
+// The words of name's answers, in the order of the file.
+QStringList wordsOf(const QList<AnswerRecord> &answers, const QString &name)
+{
+    QStringList words;
+    for (const AnswerRecord &answer : answers) {
+        if (answer.name == name)
+            words << answer.word;
+    }
+    return words;
+}
+
+QStringList numbersUpTo(int count)
+{
+    QStringList numbers;
+    for (int i = 1; i <= count; ++i)
+        numbers << QString::number(i);
+    return numbers;
+}
+
+} // namespace
+
+void TestAnswerLog::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestAnswerLog::writesOneLinePerAnswer_data()
+{
+    QTest::addColumn<AnswerRecord>("answer");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("nameReadBack");
+
+    const QDate day(2026, 12, 14);
+    QTest::newRow("right")
+        << AnswerRecord{day, QTime(9, 5, 30), QStringLiteral("Daan"), false, QStringLiteral("beer"), QStringLiteral("ee/e"),
+                        QStringLiteral("ee"), Outcome::Right, 3.2}
+        << QByteArray("2026-12-14T09:05:30,Daan,gemakkelijk,beer,ee/e,ee,goed,3.2\n") << QStringLiteral("Daan");
+    QTest::newRow("wrong")
+        << AnswerRecord{day, QTime(14, 0), QStringLiteral("Daan"), true, QStringLiteral("mei"), QStringLiteral("ei/ij"),
+                        QStringLiteral("ij"), Outcome::Wrong, 7}
+        << QByteArray("2026-12-14T14:00:00,Daan,moeilijk,mei,ei/ij,ij,fout,7.0\n") << QStringLiteral("Daan");
+    QTest::newRow("none chosen")
+        << AnswerRecord{day, QTime(14, 0), QStringLiteral("Daan"), false, QStringLiteral("hond"), QStringLiteral("d/t einde"),
+                        QString(), Outcome::Wrong, 1.24}
+        << QByteArray("2026-12-14T14:00:00,Daan,gemakkelijk,hond,d/t einde,,fout,1.2\n") << QStringLiteral("Daan");
+    QTest::newRow("time-out")
+        << AnswerRecord{day, QTime(8, 1, 2), QStringLiteral("Zoë"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QString(), Outcome::TimeUp, 10}
+        << QByteArray("2026-12-14T08:01:02,Zo\xc3\xab,gemakkelijk,kaas,aa/a,,tijd om,10.0\n") << QStringLiteral("Zoë");
+    QTest::newRow("comma")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, Bo"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,\"Anna, Bo\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("Anna, Bo");
+    QTest::newRow("comma and quote")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, \"Annie\""), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,\"Anna, \"\"Annie\"\"\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n")
+        << QStringLiteral("Anna, \"Annie\"");
+    QTest::newRow("line break")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Jan\r\nPiet"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,Jan  Piet,gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("Jan  Piet");
+    QTest::newRow("no spelling point")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Daan"), false, QStringLiteral("kaas"), QString(),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,Daan,gemakkelijk,kaas,,aa,goed,2.0\n") << QStringLiteral("Daan");
+}
+
+void TestAnswerLog::writesOneLinePerAnswer()
+{
+    QFETCH(AnswerRecord, answer);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, nameReadBack);
+
+    QCOMPARE(formatAnswerLine(answer), line);
+
+    AnswerRecord expected = answer;
+    expected.name = nameReadBack;
+    expected.seconds = line.sliced(line.lastIndexOf(',') + 1).trimmed().toDouble();
+    QCOMPARE(parseAnswerLine(line.chopped(1)), std::optional<AnswerRecord>(expected));
+
+    const AnswerLog log(logPath());
+    QVERIFY(log.append(answer));
+    QCOMPARE(readBytes(logPath()), Header + line);
+}
+
+void TestAnswerLog::readsOnlyWholeAnswers()
+{
+    const QByteArray bytes = Header
+        + "2026-12-14T09:00:00,A,gemakkelijk,1,aa/a,aa,goed,1.0\n"
+          "2026-12-14T09:00:00,A,gemakkelijk,broken quote,aa/a,\"aa,goed,1.0\n"
+          "2026-12-14T09:00:00,A,gemakkelijk,seven fields,aa/a,aa,goed\n"
+          "2026-12-14T09:00:00,A,gemakkelijk,nine fields,aa/a,aa,goed,1.0,x\n"
+          "2026-12-32T09:00:00,A,gemakkelijk,bad date,aa/a,aa,goed,1.0\n"
+          "2026-12-14T09:00:00,A,middel,bad level,aa/a,aa,goed,1.0\n"
+          "2026-12-14T09:00:00,A,gemakkelijk,bad outcome,aa/a,aa,half,1.0\n"
+          "2026-12-14T09:00:00,A,gemakkelijk,bad seconds,aa/a,aa,goed,kort\n"
+          "2026-12-14T09:00:00,A,gemakkelijk,stray \"quote,aa/a,aa,goed,1.0\n"
+          "2026-12-14T09:00:00,A,gemakkelijk,2,aa/a,aa,goed,1.0\r\n"
+          "2026-12-14T09:00:00,\"A\",gemakkelijk,3,aa/a,aa,goed,1.0\n"
+          "2026-12-14T09:00:00,A,gemakkelijk,torn,aa/a,a";
+    const AnswerLog log(logPath());
+    QVERIFY(log.read().isEmpty());
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("Vindrel"))));
+    writeBytes(logPath(), bytes);
+    QCOMPARE(wordsOf(log.read(), QStringLiteral("A")), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+void TestAnswerLog::appendStartsWithTheHeaderAndMendsATornLine()
+{
+    const AnswerLog log(logPath());
+    QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("1"))));
+    QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("2"))));
+    const QByteArray twoAnswers = readBytes(logPath());
+    QCOMPARE(twoAnswers.count('\n'), 3);
+    QVERIFY(twoAnswers.startsWith(Header));
+
+    // Half a line, as a writer killed mid-line leaves it.
+    QFile file(logPath());
+    QVERIFY(file.open(QIODevice::Append));
+    QVERIFY(file.write("2026-12-14T09:05:30,A,gemakk") > 0);
+    file.close();
+    QCOMPARE(wordsOf(log.read(), QStringLiteral("A")), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+
+    QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("3"))));
+    QCOMPARE(readBytes(logPath()), twoAnswers + formatAnswerLine(answer(QStringLiteral("A"), QStringLiteral("3"))));
+
+    // A file that holds nothing but half a line starts again with the header.
+    writeBytes(logPath(), "tijdstip,naam,niv");
+    QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("4"))));
+    QCOMPARE(readBytes(logPath()), Header + formatAnswerLine(answer(QStringLiteral("A"), QStringLiteral("4"))));
+}
+
+void TestAnswerLog::reportsALogThatCannotBeWritten()
+{
+    // The data folder's place is taken by a file.
+    writeBytes(m_folder->filePath(QStringLiteral("Vindrel")), "not a folder");
+    const AnswerLog log(logPath());
+    QVERIFY(!log.append(answer(QStringLiteral("A"), QStringLiteral("1"))));
+    QVERIFY(log.read().isEmpty());
+    QVERIFY(!log.removeName(QStringLiteral("A")));
+}
+
+void TestAnswerLog::killedWriterNeverLeavesATornLine()
+{
+    const AnswerLog log(logPath());
+    constexpr int Kills = 15;
+    // Far more than a writer writes before the kill reaches it, however busy
+    // the machine: the kill lands in its stream of answers, never after it.
+    constexpr int Count = 100000;
+    for (int round = 1; round <= Kills; ++round) {
+        const QString name = QStringLiteral("K%1").arg(round);
+        const int told = QRandomGenerator::global()->bounded(1, 200);
+        QProcess writer;
+        testsupport::endWithTheTest(writer);
+        writer.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), name, QString::number(Count), QString::number(told)});
+        QVERIFY2(writer.waitForReadyRead(testsupport::HelperWaitMilliseconds), writer.readAllStandardError().constData());
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+        // Every writer's answers stand one after the other, none missing:
+        // at least those it told of, and at most its last, unfinished one is gone.
+        const QList<AnswerRecord> answers = log.read();
+        for (int earlier = 1; earlier <= round; ++earlier) {
+            const QStringList words = wordsOf(answers, QStringLiteral("K%1").arg(earlier));
+            QCOMPARE(words, numbersUpTo(words.size()));
+        }
+        QVERIFY2(wordsOf(answers, name).size() >= told, qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+
+    // The next answer mends whatever the last writer left; then every line is whole.
+    QVERIFY(log.append(answer(QStringLiteral("N"), QStringLiteral("1"))));
+    const QByteArray bytes = readBytes(logPath());
+    QVERIFY(bytes.startsWith(Header));
+    QCOMPARE(log.read().size(), bytes.count('\n') - 1);
+}
+
+void TestAnswerLog::twoWritersLoseNoAnswer()
+{
+    constexpr int Count = 300;
+    QProcess first;
+    QProcess second;
+    testsupport::endWithTheTest(first);
+    testsupport::endWithTheTest(second);
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    first.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Eerste"), QString::number(Count)});
+    second.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Tweede"), QString::number(Count)});
+    QVERIFY(first.waitForFinished(testsupport::HelperWaitMilliseconds));
+    QVERIFY(second.waitForFinished(testsupport::HelperWaitMilliseconds));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+
+    const QByteArray bytes = readBytes(logPath());
+    QCOMPARE(bytes.count(Header), 1);
+    const QList<AnswerRecord> answers = AnswerLog(logPath()).read();
+    QCOMPARE(answers.size(), 2 * Count);
+    QCOMPARE(wordsOf(answers, QStringLiteral("Eerste")), numbersUpTo(Count));
+    QCOMPARE(wordsOf(answers, QStringLiteral("Tweede")), numbersUpTo(Count));
+}
+
+void TestAnswerLog::removesOnlyThatChildsAnswers()
+{
+    const QByteArray a1 = formatAnswerLine(answer(QStringLiteral("Anna, \"Annie\""), QStringLiteral("1")));
+    const QByteArray a2 = formatAnswerLine(answer(QStringLiteral("Anna, \"Annie\""), QStringLiteral("2"), Outcome::TimeUp));
+    const QByteArray b1 = formatAnswerLine(answer(QStringLiteral("Anna"), QStringLiteral("1")));
+    const QByteArray b2 = formatAnswerLine(answer(QStringLiteral("anna, \"annie\""), QStringLiteral("2")));
+    const QByteArray unreadable = "2026-12-14T09:00:00,A,gemakkelijk,?,aa/a,aa,half,1.0\n";
+    const AnswerLog log(logPath());
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("Vindrel"))));
+    writeBytes(logPath(), Header + a1 + b1 + unreadable + a2 + b2);
+
+    QVERIFY(log.removeName(QStringLiteral("Anna, \"Annie\"")));
+    QCOMPARE(readBytes(logPath()), Header + b1 + unreadable + b2);
+    QVERIFY(log.removeName(QStringLiteral("nobody")));
+    QCOMPARE(readBytes(logPath()), Header + b1 + unreadable + b2);
+}
+
+void TestAnswerLog::removingWhileAnotherCopyWritesLosesNothing()
+{
+    constexpr int Count = 400;
+    const AnswerLog log(logPath());
+    for (int i = 1; i <= 50; ++i)
+        QVERIFY(log.append(answer(QStringLiteral("Weg"), QString::number(i))));
+
+    QProcess writer;
+    testsupport::endWithTheTest(writer);
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(QStringLiteral(ANSWERWRITER_PATH), {logPath(), QStringLiteral("Blijft"), QString::number(Count)});
+    QVERIFY(writer.waitForStarted());
+    // Removing again and again while the other copy appends: a removal that
+    // read the file before an append and replaced it after would drop that answer.
+    // The pause leaves the other copy its turns.
+    while (writer.state() == QProcess::Running) {
+        QVERIFY(log.removeName(QStringLiteral("Weg")));
+        QVERIFY(log.append(answer(QStringLiteral("Weg"), QStringLiteral("x"))));
+        QTest::qWait(20);
+    }
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 0);
+    QVERIFY(log.removeName(QStringLiteral("Weg")));
+
+    const QList<AnswerRecord> answers = log.read();
+    QCOMPARE(wordsOf(answers, QStringLiteral("Blijft")), numbersUpTo(Count));
+    QCOMPARE(answers.size(), Count);
+}
+
+QTEST_GUILESS_MAIN(TestAnswerLog)
+#include "tst_answerlog.moc"

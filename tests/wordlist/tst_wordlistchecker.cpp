@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+// The word-list checker: a table of small bad files, each with the report
+// line it must give, the shipped files, and a teacher's list with five
+// typical mistakes.
+
+#include "wordlist/wordlistchecker.h"
+#include "platform/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int LineCount = 75;
+const QString Letters = QStringLiteral("abcdefghijklmnoprstuvwz");
+const QString Endings = QStringLiteral("stpn");
+
+// A list the program can use in full: 75 exercises, each with its own word,
+// its own picture and its own three letter groups, the right one in every
+// place in turn.
+QStringList usableLines()
+{
+    QStringList lines;
+    for (int i = 0; i < LineCount; ++i) {
+        const int block = static_cast<int>(i / Letters.size());
+        const QChar missing = Letters.at(i % Letters.size());
+        const QChar ending = Endings.at(block);
+        const int right = i % 3;
+        QString groups[3];
+        groups[right] = missing;
+        groups[(right + 1) % 3] = Letters.at((i + 1 + block) % Letters.size());
+        groups[(right + 2) % 3] = Letters.at((i + 5 + 2 * block) % Letters.size());
+        const QString word = QStringLiteral("k") + missing + ending;
+        lines.append(QStringLiteral("\\Beeld\\%1.png|%1|k..%2|%3|%4|%5|%6|klinker")
+                         .arg(word, ending, groups[0], groups[1], groups[2])
+                         .arg(right + 1));
+    }
+    return lines;
+}
+
+QByteArray windowsBytes(const QStringList &lines, const QByteArray &lineEnd = "\r\n")
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += platform::toWindows1252(line) + lineEnd;
+    return bytes;
+}
+
+QByteArray utf8Bytes(const QStringList &lines)
+{
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+QStringList usableWith(int lineNumber, const QString &line)
+{
+    QStringList lines = usableLines();
+    lines[lineNumber - 1] = line;
+    return lines;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void writePicture(const QString &path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    if (!image.save(path))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QStringList notableLines(const CheckedFile &checked)
+{
+    CheckedFile notable = checked;
+    notable.findings.removeIf([](const Finding &f) { return f.severity == Finding::Severity::Information; });
+    return notable.reportLines();
+}
+
+} // namespace
+
+class TstWordListChecker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void usableList();
+    void badFile_data();
+    void badFile();
+    void missingFile();
+    void exitStatusOfSeveralFiles();
+    void shippedFilesPass_data();
+    void shippedFilesPass();
+    void teachersListWithFiveMistakes();
+
+private:
+    CheckedFile check(const QByteArray &bytes) const;
+
+    QTemporaryDir m_applicationFolder;
+    QTemporaryDir m_lists;
+};
+
+void TstWordListChecker::initTestCase()
+{
+    QVERIFY(m_applicationFolder.isValid() && m_lists.isValid());
+    const QString pictures = m_applicationFolder.filePath(QStringLiteral("Beeld"));
+    QVERIFY(QDir().mkpath(pictures));
+    for (const QString &line : usableLines())
+        writePicture(pictures + QLatin1Char('/') + line.section(QLatin1Char('|'), 1, 1) + QStringLiteral(".png"), 32, 32);
+    writePicture(pictures + QStringLiteral("/breed.png"), 40, 20);
+    writeFile(pictures + QStringLiteral("/tekst.png"), "geen plaatje\r\n");
+}
+
+CheckedFile TstWordListChecker::check(const QByteArray &bytes) const
+{
+    const QString path = m_lists.filePath(QStringLiteral("lijst.txt"));
+    writeFile(path, bytes);
+    return WordListChecker(m_applicationFolder.path()).check(path);
+}
+
+void TstWordListChecker::usableList()
+{
+    const CheckedFile checked = check(windowsBytes(usableLines()));
+    QVERIFY(checked.readable);
+    QCOMPARE(checked.reportLines(),
+             QStringList{checked.file + QStringLiteral(", regel 2: ter informatie: de regels 2 en 3 worden nooit getoond: een reeks "
+                                                       "begint altijd op regel 1 of op regel 4 en verder. \u2192 Zet daar "
+                                                       "reservewoorden, geen woorden die de kinderen moeten oefenen.")});
+    QCOMPARE(exitStatus({checked}), 0);
+}
+
+void TstWordListChecker::badFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Every line the report must hold; "%1" stands for the file. Apart from
+    // these, the report holds nothing but notes for information.
+    QTest::addColumn<QStringList>("expected");
+
+    const QString line4 = QStringLiteral("%1, regel 4: ");
+    const auto at4 = [&](const QString &line) { return windowsBytes(usableWith(4, line)); };
+
+    QTest::newRow("six fields") << at4(QStringLiteral("\\Beeld\\kds.png|k..s|d|a|e|1"))
+                                << QStringList{line4 + QStringLiteral("fout: deze regel heeft 6 velden in plaats van zeven, gescheiden "
+                                                                      "door \"|\". \u2192 Schrijf: plaatje|woord|woord met ..|groep "
+                                                                      "1|groep 2|groep 3|nummer van de juiste groep, bijvoorbeeld "
+                                                                      "\\Beeld\\maan.gif|maan|m..n|a|aa|ee|2")};
+    QTest::newRow("empty line") << at4(QString())
+                                << QStringList{line4 + QStringLiteral("fout: deze regel is leeg. \u2192 Schrijf: plaatje|woord|woord "
+                                                                      "met ..|groep 1|groep 2|groep 3|nummer van de juiste groep, "
+                                                                      "bijvoorbeeld \\Beeld\\maan.gif|maan|m..n|a|aa|ee|2")};
+    QTest::newRow("right group 4") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|a|e|4|klinker"))
+                                   << QStringList{line4 + QStringLiteral("fout: het laatste veld, het nummer van de juiste lettergroep, "
+                                                                         "is \"4\"; het moet 1, 2 of 3 zijn. \u2192 Zet er 1, 2 of 3, "
+                                                                         "zonder spaties.")};
+    QTest::newRow("right group with a space") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|a|e|1 |klinker"))
+                                              << QStringList{line4 + QStringLiteral("fout: het laatste veld, het nummer van de juiste "
+                                                                                    "lettergroep, is \"1 \"; het moet 1, 2 of 3 "
+                                                                                    "zijn. \u2192 Zet er 1, 2 of 3, zonder spaties.")};
+    QTest::newRow("empty group") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d||e|1|klinker"))
+                                 << QStringList{line4 + QStringLiteral("fout: lettergroep 2 is leeg. \u2192 Vul de lettergroep in.")};
+    QTest::newRow("no gap") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k_s|d|a|e|1|klinker"))
+                            << QStringList{line4 + QStringLiteral("fout: het woord met het gat, \"k_s\", heeft geen \"..\" waar de "
+                                                                  "letters ontbreken. \u2192 Zet twee puntjes op de plaats van de "
+                                                                  "ontbrekende letters, bijvoorbeeld m..n.")};
+    QTest::newRow("a word processor's three dots") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k\u2026s|d|a|e|1|klinker"))
+                                                   << QStringList{line4 + QStringLiteral(
+                                                                      "fout: het woord met het gat, \"k\u2026s\", heeft geen \"..\" "
+                                                                      "waar de letters ontbreken. \u2192 Zet twee puntjes op de "
+                                                                      "plaats van de ontbrekende letters, bijvoorbeeld m..n. Een "
+                                                                      "tekstverwerker maakt van drie puntjes soms één teken (\u2026): "
+                                                                      "typ dan twee losse punten.")};
+    QTest::newRow("two gaps") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s..|d|a|e|1|klinker"))
+                              << QStringList{line4 + QStringLiteral("fout: het woord met het gat, \"k..s..\", heeft 2 keer \"..\"; een "
+                                                                    "oefening heeft één gat. \u2192 Laat één \"..\" staan en schrijf "
+                                                                    "de rest van het woord voluit.")};
+    QTest::newRow("right number points at another group") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|a|e|2|klinker"))
+                                                          << QStringList{line4 + QStringLiteral(
+                                                                             "fout: het nummer van de juiste lettergroep is 2, maar "
+                                                                             "\"a\" maakt van \"k..s\" het woord \"kas\"; "
+                                                                             "lettergroep 1 (\"d\") maakt \"kds\". \u2192 Zet 1 in "
+                                                                             "het laatste veld.")};
+    QTest::newRow("right group makes another word") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|o|a|e|2|klinker"))
+                                                    << QStringList{line4 + QStringLiteral(
+                                                                       "fout: de juiste lettergroep 2 (\"a\") maakt van \"k..s\" het "
+                                                                       "woord \"kas\", maar het woord is \"kds\". \u2192 Verbeter het "
+                                                                       "woord, het woord met het gat of het nummer van de juiste "
+                                                                       "lettergroep.")};
+    QTest::newRow("a wrong group makes the word too") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|e|d|1|klinker"))
+                                                      << QStringList{line4 + QStringLiteral(
+                                                                         "fout: ook lettergroep 3 (\"d\") maakt het woord \"kds\", "
+                                                                         "maar wie die kiest, krijgt het fout. \u2192 Kies een andere "
+                                                                         "foute lettergroep.")};
+    // Pictures: looked for in the application folder, as the program does.
+    QTest::newRow("picture missing, another kind there") << at4(QStringLiteral("\\Beeld\\kds.gif|kds|k..s|d|a|e|1|klinker"))
+                                                         << QStringList{line4 + QStringLiteral(
+                                                                            "fout: het plaatje \"\\Beeld\\kds.gif\" staat niet in de "
+                                                                            "map \"%2/Beeld\". \u2192 Zet het plaatje in die map, "
+                                                                            "of verbeter de naam in het eerste veld. In de map staat "
+                                                                            "wel: kds.png.")};
+    QTest::newRow("picture folder missing") << at4(QStringLiteral("\\Plaatjes\\kds.png|kds|k..s|d|a|e|1|klinker"))
+                                            << QStringList{line4 + QStringLiteral(
+                                                               "fout: het plaatje \"\\Plaatjes\\kds.png\" is gezocht in de map "
+                                                               "\"%2/Plaatjes\", maar die map bestaat niet. \u2192 Zet het plaatje "
+                                                               "in die map, of verbeter de naam in het eerste veld.")};
+    QTest::newRow("no picture named") << at4(QStringLiteral("|kds|k..s|d|a|e|1|klinker"))
+                                      << QStringList{line4 + QStringLiteral("fout: het eerste veld, het plaatje, is leeg. \u2192 "
+                                                                            "Schrijf de naam van het plaatje, bijvoorbeeld "
+                                                                            "\\Beeld\\maan.gif.")};
+    QTest::newRow("picture name in other case") << at4(QStringLiteral("\\beeld\\KDS.png|kds|k..s|d|a|e|1|klinker"))
+                                                << QStringList{line4 + QStringLiteral(
+                                                                   "advies: het plaatje heet \"\\Beeld\\kds.png\", met andere "
+                                                                   "hoofdletters dan \"\\beeld\\KDS.png\". Vindrel vindt het toch. "
+                                                                   "\u2192 Schrijf de naam precies zoals het bestand heet.")};
+    QTest::newRow("not a picture") << at4(QStringLiteral("\\Beeld\\tekst.png|kds|k..s|d|a|e|1|klinker"))
+                                   << QStringList{line4 + QStringLiteral("fout: \"%2/Beeld/tekst.png\" is geen plaatje dat Vindrel kan "
+                                                                         "tonen. \u2192 Bewaar het plaatje opnieuw als GIF, PNG of "
+                                                                         "JPEG.")};
+    QTest::newRow("picture not square") << at4(QStringLiteral("\\Beeld\\breed.png|kds|k..s|d|a|e|1|klinker"))
+                                        << QStringList{line4 + QStringLiteral("advies: het plaatje is 40 bij 20 beeldpunten; Vindrel "
+                                                                              "toont het in een vierkant, dus uitgerekt. \u2192 Snijd "
+                                                                              "het plaatje vierkant bij.")};
+    QTest::newRow("word twice") << at4(usableLines().at(6))
+                                << QStringList{QStringLiteral("%1, regel 7: advies: het woord \"kgs\" staat ook al op regel 4. \u2192 "
+                                                              "Kies een ander woord, zodat een kind elk woord maar één keer "
+                                                              "tegenkomt.")};
+    // Widths, measured in the main window's fonts: the exercise still works.
+    QTest::newRow("gapped word runs into the big picture")
+        << at4(QStringLiteral("\\Beeld\\kds.png|WWWWWWWWWWWWd|WWWWWWWWWWWW..|d|a|e|1|klinker"))
+        << QStringList{line4 + QStringLiteral("advies: het woord met het gat, \"WWWWWWWWWWWW..\", is 284 beeldpunten breed en "
+                                              "loopt over het grote plaatje: er is plaats voor 280. \u2192 Kies een korter woord."),
+                       line4 + QStringLiteral("advies: het woord \"WWWWWWWWWWWWd\" is 287 beeldpunten breed; na het antwoord is "
+                                              "er plaats voor 228, dus vallen de randen weg. \u2192 Kies een korter woord.")};
+    QTest::newRow("whole word cut off after the answer")
+        << at4(QStringLiteral("\\Beeld\\kds.png|brandweermannetjes|brandw..rmannetjes|d|ee|e|2|klinker"))
+        << QStringList{line4 + QStringLiteral("advies: het woord \"brandweermannetjes\" is 240 beeldpunten breed; na het "
+                                              "antwoord is er plaats voor 228, dus vallen de randen weg. \u2192 Kies een korter "
+                                              "woord.")};
+    QTest::newRow("letter group too wide") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|wwww|e|1|klinker"))
+                                           << QStringList{line4 + QStringLiteral("advies: lettergroep 2 (\"wwww\") is 116 "
+                                                                                 "beeldpunten breed; op de knop is plaats voor 89, "
+                                                                                 "dus vallen de randen weg. \u2192 Kies een kortere "
+                                                                                 "lettergroep.")};
+    QTest::newRow("letter group too wide once chosen")
+        << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|www|e|1|klinker"))
+        << QStringList{line4 + QStringLiteral("advies: lettergroep 2 (\"www\") past op de knop, maar niet meer als het kind hem "
+                                              "kiest en hij groter wordt (112 beeldpunten breed, plaats voor 89). \u2192 Kies een "
+                                              "kortere lettergroep.")};
+    QTest::newRow("nine fields") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|a|e|1|klinker|d"))
+                                 << QStringList{line4 + QStringLiteral("advies: deze regel heeft 9 velden; Vindrel gebruikt er alleen "
+                                                                       "8. \u2192 Kijk of er geen \"|\" te veel staat.")};
+
+    // The file as a whole.
+    QStringList short40 = usableLines().mid(0, 40);
+    QTest::newRow("40 lines") << windowsBytes(short40)
+                              << QStringList{QStringLiteral("%1: fout: het bestand heeft 40 regels, maar Vindrel leest de regels 1 "
+                                                            "tot 75: een reeks die verder komt, stopt met een melding. \u2192 Vul "
+                                                            "het bestand aan tot 75 regels, een oefening per regel.")};
+    QTest::newRow("UTF-8") << utf8Bytes(usableWith(4, QStringLiteral("\\Beeld\\kds.png|kdsë|k..së|d|a|e|1|klinker")))
+                           << QStringList{QStringLiteral("%1: advies: het bestand is bewaard als UTF-8, niet als Windows-1252. "
+                                                         "Vindrel leest het goed, maar oefenbestanden horen Windows-1252 te zijn. "
+                                                         "\u2192 Laat Vindrel het omzetten: vindrel --controleer --herschrijf \"%1\"")};
+    QTest::newRow("UTF-8 with a character Windows-1252 lacks")
+        << utf8Bytes(usableWith(4, QStringLiteral("\\Beeld\\kds.png|k\u015Ds|k..s|\u015D|a|e|1|klinker")))
+        << QStringList{QStringLiteral("%1: advies: het bestand is bewaard als UTF-8, niet als Windows-1252. Vindrel leest het goed, "
+                                      "maar oefenbestanden horen Windows-1252 te zijn. \u2192 Laat Vindrel het omzetten: vindrel "
+                                      "--controleer --herschrijf \"%1\""),
+                       line4 + QStringLiteral("fout: het teken \"\u015D\" bestaat niet in Windows-1252. \u2192 Vervang het door een "
+                                              "letter die Windows-1252 wel kent (zoals ë, é of ï), of laat het weg.")};
+
+    // Notes for information only: the file is fully usable.
+    QStringList longer = usableLines();
+    longer << QStringLiteral("\\Beeld\\kas.png|kas|k..s|a|e|i|1|klinker") << QString();
+    QTest::newRow("lines past 75") << windowsBytes(longer)
+                                   << QStringList{QStringLiteral("%1, regel 76: ter informatie: de regels 76 tot en met 76 worden "
+                                                                 "nooit getoond: Vindrel leest alleen de regels 1 tot 75. \u2192 Zet "
+                                                                 "die woorden in de plaats van andere, of laat ze weg.")};
+    QTest::newRow("line 3 empty: never shown") << windowsBytes(usableWith(3, QString())) << QStringList();
+    QTest::newRow("LF line ends") << windowsBytes(usableLines(), "\n")
+                                  << QStringList{QStringLiteral("%1: ter informatie: de regels eindigen op LF (zoals op Linux en "
+                                                                "macOS), niet op CR LF zoals in Windows. Vindrel leest ze goed. "
+                                                                "\u2192 Niets nodig; vindrel --controleer --herschrijf zet ze om als "
+                                                                "u dat wilt.")};
+    QStringList withoutPoint = usableLines();
+    for (const int line : {4, 7})
+        withoutPoint[line - 1] = withoutPoint[line - 1].section(QLatin1Char('|'), 0, 6);
+    QTest::newRow("no spelling point") << windowsBytes(withoutPoint)
+                                       << QStringList{QStringLiteral(
+                                              "%1: ter informatie: 2 van de 73 oefeningen hebben geen spellingpunt in een achtste "
+                                              "veld (de eerste op regel 4). Vindrel werkt ook zonder, maar kan dan niet bijhouden "
+                                              "welke spellingpunten een kind al kent. \u2192 Zet achter het nummer van het juiste "
+                                              "antwoord nog een \"|\" en het spellingpunt, bijvoorbeeld |aa/a.")};
+}
+
+void TstWordListChecker::badFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+
+    const CheckedFile checked = check(bytes);
+    const QString pictureFolder = QDir::toNativeSeparators(m_applicationFolder.path());
+    for (QString &line : expected)
+        line.replace(QStringLiteral("%1"), checked.file).replace(QStringLiteral("%2"), pictureFolder);
+
+    const QStringList report = checked.reportLines();
+    for (const QString &line : expected)
+        QVERIFY2(report.contains(line), qPrintable(QStringLiteral("missing: %1\nreport:\n%2").arg(line, report.join(QLatin1Char('\n')))));
+    for (const QString &line : notableLines(checked))
+        QVERIFY2(expected.contains(line), qPrintable(QStringLiteral("not expected: %1").arg(line)));
+
+    const bool anyError = std::any_of(expected.cbegin(), expected.cend(), [](const QString &l) { return l.contains(QStringLiteral(": fout: ")); });
+    QCOMPARE(exitStatus({checked}), anyError ? 1 : 0);
+}
+
+void TstWordListChecker::missingFile()
+{
+    const QString path = m_lists.filePath(QStringLiteral("bestaat-niet.txt"));
+    const CheckedFile checked = WordListChecker(m_applicationFolder.path()).check(path);
+    QVERIFY(!checked.readable);
+    QCOMPARE(checked.reportLines(),
+             QStringList{path + QStringLiteral(": fout: het bestand bestaat niet of kan niet gelezen worden. \u2192 Kijk of de naam "
+                                               "en de map van het bestand kloppen.")});
+    QCOMPARE(checked.summary(), path + QStringLiteral(": niet te lezen."));
+}
+
+void TstWordListChecker::exitStatusOfSeveralFiles()
+{
+    const CheckedFile usable = check(windowsBytes(usableLines()));
+    const CheckedFile broken = check(windowsBytes(usableWith(4, QString())));
+    const CheckedFile unreadable = WordListChecker(m_applicationFolder.path()).check(m_lists.filePath(QStringLiteral("nergens.txt")));
+
+    QCOMPARE(exitStatus({usable, usable}), 0);
+    QCOMPARE(exitStatus({usable, broken}), 1);
+    QCOMPARE(exitStatus({broken, unreadable, usable}), 2);
+    QCOMPARE(usable.summary(), usable.file + QStringLiteral(": bruikbaar; 1 opmerking ter informatie."));
+    QCOMPARE(broken.summary(), broken.file + QStringLiteral(": nog niet bruikbaar: 1 fout, 1 opmerking ter informatie."));
+}
+
+void TstWordListChecker::shippedFilesPass_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("easy") << QStringLiteral("vindrel.txt");
+    QTest::newRow("hard") << QStringLiteral("vindrel2.txt");
+}
+
+// The files an installation ships are read from the data folder as they are
+// now, whoever last remade them.
+void TstWordListChecker::shippedFilesPass()
+{
+    QFETCH(QString, fileName);
+    const CheckedFile checked = WordListChecker(QStringLiteral(VINDREL_DATA_DIR)).check(QStringLiteral(VINDREL_DATA_DIR "/Data/") + fileName);
+    QVERIFY2(exitStatus({checked}) == 0, qPrintable(reportText({checked})));
+    QVERIFY(checked.findings.contains(Finding{2, Finding::Severity::Information,
+                                              QStringLiteral("de regels 2 en 3 worden nooit getoond: een reeks begint altijd op "
+                                                             "regel 1 of op regel 4 en verder."),
+                                              QStringLiteral("Zet daar reservewoorden, geen woorden die de kinderen moeten oefenen.")}));
+}
+
+void TstWordListChecker::teachersListWithFiveMistakes()
+{
+    const QString path = QStringLiteral(VINDREL_TEST_DIR "/data/woorden-groep4.txt");
+    const CheckedFile checked = WordListChecker(QStringLiteral(VINDREL_DATA_DIR)).check(path);
+    CheckedFile errors = checked;
+    errors.findings.removeIf([](const Finding &f) { return f.severity != Finding::Severity::Error; });
+    const QString pictures = QDir::toNativeSeparators(QStringLiteral(VINDREL_DATA_DIR "/Beeld"));
+    QCOMPARE(errors.reportLines(),
+             (QStringList{
+                 path + QStringLiteral(": fout: het bestand heeft 20 regels, maar Vindrel leest de regels 1 tot 75: een reeks die "
+                                       "verder komt, stopt met een melding. \u2192 Vul het bestand aan tot 75 regels, een oefening "
+                                       "per regel."),
+                 path + QStringLiteral(", regel 4: fout: het nummer van de juiste lettergroep is 1, maar \"a\" maakt van "
+                                       "\"m..n\" het woord \"man\"; lettergroep 2 (\"aa\") maakt \"maan\". \u2192 Zet 2 in het "
+                                       "laatste veld."),
+                 path + QStringLiteral(", regel 6: fout: het woord met het gat, \"hon\u2026\", heeft geen \"..\" waar de letters "
+                                       "ontbreken. \u2192 Zet twee puntjes op de plaats van de ontbrekende letters, bijvoorbeeld "
+                                       "m..n. Een tekstverwerker maakt van drie puntjes soms één teken (\u2026): typ dan twee "
+                                       "losse punten."),
+                 path + QStringLiteral(", regel 9: fout: het plaatje \"\\Beeld\\eend.jpg\" staat niet in de map \"%1\". \u2192 Zet "
+                                       "het plaatje in die map, of verbeter de naam in het eerste veld. In de map staat wel: "
+                                       "eend.gif.")
+                     .arg(pictures),
+                 path + QStringLiteral(", regel 11: fout: deze regel heeft 6 velden in plaats van zeven, gescheiden door \"|\". "
+                                       "\u2192 Schrijf: plaatje|woord|woord met ..|groep 1|groep 2|groep 3|nummer van de juiste "
+                                       "groep, bijvoorbeeld \\Beeld\\maan.gif|maan|m..n|a|aa|ee|2"),
+             }));
+    QCOMPARE(exitStatus({checked}), 1);
+}
+
+QTEST_MAIN(TstWordListChecker)
+#include "tst_wordlistchecker.moc"
