@@ -2,7 +2,8 @@
 # Builds Vindrel when needed, measures it and writes bench/RESULTS.md: start-up
 # time to the splash, memory with the main window shown, processor share
 # while idle and while a help window scrolls, and the benchmark programs
-# (help tick, sound latency, exercise loading and best-results update).
+# (help tick, sound latency, exercise loading and best-results update, the
+# answer log and Voortgang, practice "op maat" and its learner simulation).
 # Runs the real program on a virtual X display (Xvfb) without a sound card.
 set -euo pipefail
 
@@ -149,6 +150,8 @@ help_ticks=$(run_bench help/bench_help env QT_QPA_PLATFORM=offscreen)
 audio_latency=$(run_bench bench_audio env)
 engine=$(run_bench bench_engine env)
 progress=$(run_bench bench_progress env QT_QPA_PLATFORM=offscreen)
+practice=$(run_bench practice/bench_practice env)
+learners=$(run_bench practice/bench_learners env)
 
 cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
@@ -210,6 +213,18 @@ $engine
 
 \`\`\`
 $progress
+\`\`\`
+
+## Practice "op maat": mastery model and picker (bench/practice/bench_practice)
+
+\`\`\`
+$practice
+\`\`\`
+
+## Practice "op maat" against the design's way: simulated learners (bench/practice/bench_learners)
+
+\`\`\`
+$learners
 \`\`\`
 EOF
 echo "Wrote $results"
