@@ -28,10 +28,10 @@
 // - as a bound, a picker told the true skills: always a word of the point
 //   with the lowest true chance.
 
+#include "seededrandom.h"
 #include "shippedexercises.h"
 
 #include "exercise/exercisefile.h"
-#include "platform/random.h"
 #include "progress/masterymodel.h"
 #include "progress/practicepicker.h"
 
@@ -71,20 +71,6 @@ constexpr double PointSpread = 0.8; // of a child's skill on one point around it
 constexpr double PointOffsetSpread = 0.4; // of how hard a point is for every child, beyond its groep
 constexpr double WordSpread = 0.4; // of a word's difficulty within its point
 constexpr double GroepStep = 0.7; // how much harder the points of each next groep are
-
-class SeededRandom : public platform::RandomSource
-{
-public:
-    explicit SeededRandom(std::uint64_t seed)
-        : m_engine(seed)
-    {
-    }
-    void reseedFromClock() override { }
-    double nextUniform() override { return std::generate_canonical<double, 53>(m_engine); }
-
-private:
-    std::mt19937_64 m_engine;
-};
 
 // A hash that stays the same from run to run, for the fixed draws of each point and word.
 std::uint64_t hashOf(const QString &text, std::uint64_t salt)
@@ -194,7 +180,7 @@ Run play(const Scenario &scenario, int childNumber, int seed, Mode mode, double 
     Child child = makeChild(childNumber, scenario, pointSpread);
     std::mt19937_64 answering(std::uint64_t(childNumber) * 1000003 + std::uint64_t(seed));
     std::uniform_real_distribution<double> uniform;
-    SeededRandom picking(std::uint64_t(childNumber) * 7777 + std::uint64_t(seed) * 31 + std::uint64_t(mode));
+    testsupport::SeededRandom picking(std::uint64_t(childNumber) * 7777 + std::uint64_t(seed) * 31 + std::uint64_t(mode));
     MasteryModel model;
     const QString name = QStringLiteral("Kind %1").arg(childNumber);
 
@@ -446,11 +432,9 @@ void reportUnevenness(const QList<Scenario> &scenarios)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const QList<ListWord> lists = readShippedLists(QStringLiteral(VINDREL_SOURCE_DIR "/tools/lists.tsv"));
-    if (lists.isEmpty()) {
-        std::fprintf(stderr, "cannot read tools/lists.tsv\n");
+    const QList<ListWord> lists = readShippedLists();
+    if (lists.isEmpty())
         return 1;
-    }
     QHash<QString, int> groepOfPoint;
     for (const ListWord &word : lists)
         groepOfPoint.insert(word.spellingPoint, word.groep);

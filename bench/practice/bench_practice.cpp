@@ -5,9 +5,9 @@
 // reference, reading the same log with parseAnswerLog, which the Voortgang
 // window already does.
 
+#include "seededrandom.h"
 #include "shippedexercises.h"
 
-#include "platform/random.h"
 #include "progress/masterymodel.h"
 #include "progress/practicepicker.h"
 #include "scores/answerlog.h"
@@ -28,16 +28,6 @@ constexpr int Children = 12;
 constexpr int OwnWords = 1000;
 constexpr int BuildRounds = 11;
 constexpr int PickRounds = 1000;
-
-class SeededRandom : public platform::RandomSource
-{
-public:
-    void reseedFromClock() override { }
-    double nextUniform() override { return std::generate_canonical<double, 53>(m_engine); }
-
-private:
-    std::mt19937_64 m_engine {26};
-};
 
 QString childName(int child)
 {
@@ -91,11 +81,9 @@ void report(const char *what, int rounds, const std::function<void()> &work)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const QList<ListWord> words = readShippedLists(QStringLiteral(VINDREL_SOURCE_DIR "/tools/lists.tsv"));
-    if (words.isEmpty()) {
-        std::fprintf(stderr, "cannot read tools/lists.tsv\n");
+    const QList<ListWord> words = readShippedLists();
+    if (words.isEmpty())
         return 1;
-    }
     const QByteArray bytes = logBytes(words);
     const QList<AnswerRecord> answers = parseAnswerLog(bytes);
     if (answers.size() != LogAnswers) {
@@ -118,7 +106,7 @@ int main(int argc, char *argv[])
 
     const MasteryModel model(answers);
     const QDateTime now = answers.constLast().date.startOfDay().addDays(1);
-    SeededRandom random;
+    testsupport::SeededRandom random;
     const QString name = childName(3);
     const auto firstPick = [&](const QList<PracticeCandidate> &pool) {
         return [&, pool] {

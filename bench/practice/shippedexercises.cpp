@@ -5,12 +5,16 @@
 
 #include <QFile>
 
-QList<ListWord> readShippedLists(const QString &path)
+#include <cstdio>
+
+QList<ListWord> readShippedLists()
 {
     QList<ListWord> words;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file(QStringLiteral(VINDREL_SOURCE_DIR "/tools/lists.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(file.fileName()));
         return words;
+    }
     while (!file.atEnd()) {
         QString line = QString::fromUtf8(file.readLine());
         if (line.endsWith(u'\n'))

@@ -15,8 +15,9 @@ struct ListWord
     QString word;
 };
 
-// The words of tools/lists.tsv in its order; empty when it cannot be read.
-QList<ListWord> readShippedLists(const QString &path);
+// The words of the source tree's tools/lists.tsv in its order; empty, with a
+// remark on standard error, when it cannot be read.
+QList<ListWord> readShippedLists();
 
 struct FileLine
 {

@@ -1,11 +1,9 @@
 #include "masteryfixture.h"
-#include "platform/random.h"
 #include "progress/practicepicker.h"
+#include "seededrandom.h"
 
 #include <QSet>
 #include <QTest>
-
-#include <random>
 
 class TestPracticePicker : public QObject
 {
@@ -33,16 +31,6 @@ const QString OoO = QStringLiteral("oo/o");
 const QString Sch = QStringLiteral("sch");
 const QString Dt = QStringLiteral("d/t aan het eind");
 constexpr int SeriesLength = 10;
-
-class SeededRandom : public platform::RandomSource
-{
-public:
-    void reseedFromClock() override { }
-    double nextUniform() override { return std::generate_canonical<double, 53>(m_engine); }
-
-private:
-    std::mt19937_64 m_engine {26};
-};
 
 QStringList wordsOf(const QString &point)
 {
@@ -84,7 +72,7 @@ const QString Weak = QStringLiteral("RWWWRWWWRWWW");
 // series on the same day would start.
 QStringList pointsPlayed(const MasteryModel &model, const QList<PracticeCandidate> &pool, const QDateTime &now, int series)
 {
-    SeededRandom random;
+    testsupport::SeededRandom random;
     QStringList points;
     for (int i = 0; i < series; ++i) {
         PracticePicker picker(model, Daan, pool, random, now);
@@ -157,7 +145,7 @@ void TestPracticePicker::withEverythingMasteredTheLongestUnseenComesFirst()
     practise(log, now.addDays(-1), AaA, Mastered);
     const MasteryModel model(log);
 
-    SeededRandom random;
+    testsupport::SeededRandom random;
     QStringList first;
     int played = 0;
     for (int series = 0; series < 50; ++series) {
@@ -193,7 +181,7 @@ void TestPracticePicker::wordsNearTheTargetChance()
     const QList<PracticeCandidate> pool {{QStringLiteral("kat"), AaA, QString(), 3, 0},
                                          {QStringLiteral("maan"), AaA, QString(), 3, 1},
                                          {QStringLiteral("laars"), AaA, QString(), 3, 2}};
-    SeededRandom random;
+    testsupport::SeededRandom random;
     QMap<QString, int> firstWords;
     for (int series = 0; series < 100; ++series)
         ++firstWords[PracticePicker(model, Daan, pool, random, FixtureStart.addDays(1)).next()->word];
@@ -228,7 +216,7 @@ void TestPracticePicker::noWordTwiceInASeries()
     QList<AnswerRecord> log;
     practise(log, FixtureStart, EiIj, Weak);
     const MasteryModel model(log);
-    SeededRandom random;
+    testsupport::SeededRandom random;
     for (int series = 0; series < 20; ++series) {
         PracticePicker picker(model, Daan, pool, random, FixtureStart.addDays(1));
         QCOMPARE(picker.wordsLeft(), words);
@@ -277,7 +265,7 @@ void TestPracticePicker::level()
     practise(log, FixtureStart.addSecs(600), EiIj, eiIj);
     const MasteryModel model(log);
     const QList<PracticeCandidate> pool = listOf(AaA, 3) + listOf(EiIj, 3) + listOf(Sch, 4) + listOf(Dt, 0);
-    SeededRandom random;
+    testsupport::SeededRandom random;
     PracticePicker picker(model, Daan, pool, random, FixtureStart.addDays(1));
     QCOMPARE(picker.openGroep(), openGroep);
 
@@ -296,7 +284,7 @@ void TestPracticePicker::hostilePools()
     QList<AnswerRecord> log;
     practise(log, FixtureStart, EiIj, Weak);
     const MasteryModel model(log);
-    SeededRandom random;
+    testsupport::SeededRandom random;
 
     PracticePicker empty(model, Daan, {}, random, FixtureStart);
     QCOMPARE(empty.wordsLeft(), 0);
