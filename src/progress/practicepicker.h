@@ -45,7 +45,9 @@ struct PracticeCandidate
 // gives nothing, wordsLeft() says so beforehand).
 //
 // The picker reads the model at every pick, so answers added to it during
-// the series count for the next exercise.
+// the series count for the next exercise, and a point reviewed is not due
+// again in the same series. The model and the random source must outlive the
+// picker; now is when the series starts, for the pauses since each point.
 class PracticePicker
 {
 public:
