@@ -6,7 +6,8 @@
 # time to the splash beside a bare Qt 6 window's, memory with the main window shown, processor share
 # while idle and while a help window scrolls, and the benchmark programs
 # (help tick, sound latency, exercise loading and best-results update, the
-# proposed exercises' quality and speed).
+# proposed exercises' quality and speed, the answer log and Voortgang,
+# practice "op maat" and its learner simulation).
 # Runs the real program on a virtual X display (Xvfb) without a sound card.
 set -euo pipefail
 
@@ -176,6 +177,8 @@ audio_latency=$(run_bench bench_audio env)
 engine=$(run_bench bench_engine env)
 progress=$(run_bench bench_progress env QT_QPA_PLATFORM=offscreen)
 wordlist=$(run_bench wordlist/bench_wordlist env QT_QPA_PLATFORM=offscreen)
+practice=$(run_bench practice/bench_practice env)
+learners=$(run_bench practice/bench_learners env)
 
 cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
@@ -255,6 +258,18 @@ that follows in the same window.
 
 \`\`\`
 $wordlist
+\`\`\`
+
+## Practice "op maat": mastery model and picker (bench/practice/bench_practice)
+
+\`\`\`
+$practice
+\`\`\`
+
+## Practice "op maat" against the design's way: simulated learners (bench/practice/bench_learners)
+
+\`\`\`
+$learners
 \`\`\`
 EOF
 echo "Wrote $results"

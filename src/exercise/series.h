@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exercise/exercisefile.h"
+#include "progress/answerlog.h"
 
 #include <QString>
 
@@ -22,7 +23,7 @@ struct SeriesSettings
 class Series
 {
 public:
-    static constexpr int CountdownSeconds = 10;
+    static constexpr int CountdownSeconds = AnswerRecord::TimeLimitSeconds;
     static constexpr int EasyBonus = 3;
     static constexpr int HardBonus = 7;
 

@@ -17,6 +17,8 @@
 struct AnswerRecord
 {
     enum class Outcome { Right, Wrong, TimeUp };
+    // With the countdown on, an exercise not answered within this time is TimeUp.
+    static constexpr int TimeLimitSeconds = 10;
 
     QDate date;
     QTime time;

@@ -1,0 +1,459 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+// Simulated children learn the spelling points of the program's own
+// exercises, once with practice "op maat" and once the design's way. The
+// benchmark reports how many answers each way needs until the child masters
+// every point, and how many exercises lay in the band where practice works
+// best (a 60 to 90 % chance of a right answer).
+//
+// A simulated child has a true skill per spelling point and each word a true
+// difficulty; the child knows the word with chance k = 1 / (1 + exp(difficulty
+// - skill)) and then answers it right, quickly; otherwise it guesses one of
+// the three letter groups, slowly. After each exercise the skill grows by
+// (1 - k) times a gain, larger after a wrong answer, when the right word is
+// shown; on a day without the point, what practice gained fades. Children
+// differ in general ability and, more, per point; the points of a higher
+// groep are harder. The true chance of a right answer on a point is the
+// average over its words; a point is mastered at 80 %.
+//
+// The same children, with the same seeds, play series of ten, two a day, in
+// each mode:
+// - the design's way with an exercise file: every series is "Starten" on that
+//   file, read by the program's own ExerciseFile (a random start line, then
+//   every third line, wrapping);
+// - the design's way with the lists per point: a series plays one list from a
+//   random start through its words, wrapping, and the next series takes the
+//   next list, as a parent who works through the lists in their order;
+// - "op maat": PracticePicker draws every exercise from the whole pool of the
+//   scenario (with the lists' groeps), on a MasteryModel that learns from
+//   every answer, as it would from the answer log;
+// - as a bound, a picker told the true skills: always a word of the point
+//   with the lowest true chance.
+
+#include "seededrandom.h"
+#include "shippedexercises.h"
+
+#include "exercise/exercisefile.h"
+#include "progress/masterymodel.h"
+#include "progress/practicepicker.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Children = 48;
+constexpr int Seeds = 3;
+constexpr int SeriesLength = 10;
+constexpr int SeriesPerDay = 2;
+constexpr int MostSeries = 400;
+
+constexpr double MasteredChance = 0.8;
+constexpr double BandLow = 0.6;
+constexpr double BandHigh = 0.9;
+
+// The simulated learner.
+constexpr double GuessChance = 1.0 / 3.0;
+constexpr double GainAfterRight = 0.15;
+constexpr double GainAfterWrong = 0.3;
+constexpr double FadeDays = 30; // time constant of the fading of what practice gained
+constexpr double AbilityMean = 0.3; // of a child's general ability
+constexpr double AbilitySpread = 0.8;
+constexpr double PointSpread = 0.8; // of a child's skill on one point around its ability
+constexpr double PointOffsetSpread = 0.4; // of how hard a point is for every child, beyond its groep
+constexpr double WordSpread = 0.4; // of a word's difficulty within its point
+constexpr double GroepStep = 0.7; // how much harder the points of each next groep are
+
+// A hash that stays the same from run to run, for the fixed draws of each point and word.
+std::uint64_t hashOf(const QString &text, std::uint64_t salt)
+{
+    std::uint64_t hash = 14695981039346656037ull ^ salt;
+    for (const QChar c : text) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+double normalFrom(std::uint64_t seed, double mean, double spread)
+{
+    std::mt19937_64 engine(seed);
+    return std::normal_distribution<double>(mean, spread)(engine);
+}
+
+double logistic(double x)
+{
+    return 1.0 / (1.0 + std::exp(-x));
+}
+
+struct Exercise
+{
+    QString word;
+    int point = 0;
+    int groep = 0;
+    double difficulty = 0;
+};
+
+// What the design's way plays: an exercise file, or one list.
+struct Playlist
+{
+    QString exerciseFile;
+    QHash<int, int> exerciseOfLine; // for an exercise file
+    std::vector<int> exercises; // for a list
+};
+
+struct Scenario
+{
+    QString name;
+    QString designWay;
+    QStringList points;
+    QList<int> pointGroeps;
+    std::vector<Exercise> pool;
+    std::vector<Playlist> playlists;
+    bool withGroeps = false; // whether "op maat" is given the lists' groeps
+};
+
+struct Child
+{
+    std::vector<double> initial;
+    std::vector<double> skill;
+};
+
+Child makeChild(int number, const Scenario &scenario, double pointSpread)
+{
+    Child child;
+    const double ability = normalFrom(std::uint64_t(number) * 7919 + 1, AbilityMean, AbilitySpread);
+    for (int point = 0; point < scenario.points.size(); ++point) {
+        const QString &label = scenario.points[point];
+        const double pointOffset = normalFrom(hashOf(label, 0), 0, PointOffsetSpread);
+        const double own = normalFrom(hashOf(label, std::uint64_t(number) + 1), 0, pointSpread);
+        child.initial.push_back(ability - GroepStep * (scenario.pointGroeps[point] - 3) - pointOffset + own);
+    }
+    child.skill = child.initial;
+    return child;
+}
+
+double knowingChance(const Child &child, const Exercise &exercise)
+{
+    return logistic(child.skill[std::size_t(exercise.point)] - exercise.difficulty);
+}
+
+double rightChance(double knowing)
+{
+    return knowing + (1 - knowing) * GuessChance;
+}
+
+// The true chance of a right answer on each point, over its words.
+std::vector<double> pointChances(const Child &child, const Scenario &scenario)
+{
+    std::vector<double> sums(std::size_t(scenario.points.size()), 0.0);
+    std::vector<int> counts(sums.size(), 0);
+    for (const Exercise &exercise : scenario.pool) {
+        sums[std::size_t(exercise.point)] += rightChance(knowingChance(child, exercise));
+        ++counts[std::size_t(exercise.point)];
+    }
+    for (std::size_t point = 0; point < sums.size(); ++point)
+        sums[point] /= std::max(counts[point], 1);
+    return sums;
+}
+
+enum class Mode { DesignWay, OpMaat, TrueSkills };
+
+struct Run
+{
+    int answers = 0;
+    bool reached = false;
+    double inBand = 0; // share of the exercises
+    double estimateError = 0; // mean over the points of |estimated - true chance|, at the end
+};
+
+Run play(const Scenario &scenario, int childNumber, int seed, Mode mode, double pointSpread)
+{
+    Child child = makeChild(childNumber, scenario, pointSpread);
+    std::mt19937_64 answering(std::uint64_t(childNumber) * 1000003 + std::uint64_t(seed));
+    std::uniform_real_distribution<double> uniform;
+    testsupport::SeededRandom picking(std::uint64_t(childNumber) * 7777 + std::uint64_t(seed) * 31 + std::uint64_t(mode));
+    MasteryModel model;
+    const QString name = QStringLiteral("Kind %1").arg(childNumber);
+
+    QList<PracticeCandidate> candidates;
+    for (std::size_t i = 0; i < scenario.pool.size(); ++i) {
+        const Exercise &exercise = scenario.pool[i];
+        candidates.append(PracticeCandidate {exercise.word, scenario.points[exercise.point], QString(),
+                                             scenario.withGroeps ? exercise.groep : 0, int(i)});
+    }
+
+    Run run;
+    int inBand = 0;
+    std::vector<bool> practisedToday(child.skill.size(), false);
+    // In UTC, which spares the time zone look-ups of local time; only days and seconds count here.
+    const QDateTime firstDay(QDate(2027, 1, 4), QTime(16, 0), Qt::UTC);
+    for (int series = 0; series < MostSeries && !run.reached; ++series) {
+        if (series > 0 && series % SeriesPerDay == 0) {
+            for (std::size_t point = 0; point < child.skill.size(); ++point) {
+                if (!practisedToday[point])
+                    child.skill[point]
+                        = child.initial[point] + (child.skill[point] - child.initial[point]) * std::exp(-1.0 / FadeDays);
+                practisedToday[point] = false;
+            }
+        }
+        const QDateTime start = firstDay.addDays(series / SeriesPerDay).addSecs(series % SeriesPerDay * 1800);
+
+        std::function<int()> nextExercise;
+        ExerciseFile file;
+        std::optional<PracticePicker> picker;
+        std::vector<bool> used(scenario.pool.size(), false);
+        int listAt = 0;
+        const Playlist &playlist = scenario.playlists[std::size_t(series) % scenario.playlists.size()];
+        if (mode == Mode::OpMaat) {
+            picker.emplace(model, name, candidates, picking, start);
+            nextExercise = [&] {
+                const std::optional<PracticeCandidate> candidate = picker->next();
+                return candidate ? candidate->index : -1;
+            };
+        } else if (mode == Mode::TrueSkills) {
+            nextExercise = [&] {
+                const std::vector<double> chances = pointChances(child, scenario);
+                int weakest = -1;
+                for (std::size_t i = 0; i < scenario.pool.size(); ++i) {
+                    if (!used[i]
+                        && (weakest < 0
+                            || chances[std::size_t(scenario.pool[i].point)]
+                                < chances[std::size_t(scenario.pool[std::size_t(weakest)].point)]))
+                        weakest = int(i);
+                }
+                if (weakest >= 0)
+                    used[std::size_t(weakest)] = true;
+                return weakest;
+            };
+        } else if (!playlist.exerciseFile.isEmpty()) {
+            file.start(playlist.exerciseFile, picking.nextUniform());
+            nextExercise = [&] {
+                file.loadNext();
+                return playlist.exerciseOfLine.value(file.lineToRead(), -1);
+            };
+        } else {
+            listAt = int(picking.nextUniform() * double(playlist.exercises.size()));
+            nextExercise = [&] { return playlist.exercises[std::size_t(listAt++) % playlist.exercises.size()]; };
+        }
+
+        for (int i = 0; i < SeriesLength && !run.reached; ++i) {
+            const int index = nextExercise();
+            if (index < 0)
+                break;
+            const Exercise &exercise = scenario.pool[std::size_t(index)];
+            const double knowing = knowingChance(child, exercise);
+            const double chance = rightChance(knowing);
+            if (chance >= BandLow && chance <= BandHigh)
+                ++inBand;
+            const bool knows = uniform(answering) < knowing;
+            const bool right = knows || uniform(answering) < GuessChance;
+            const double seconds = knows ? 1.5 + 3 * uniform(answering) : 3 + 6.5 * uniform(answering);
+
+            const QDateTime when = start.addSecs(i * 20);
+            model.add(AnswerRecord {when.date(), when.time(), name, false, exercise.word, scenario.points[exercise.point],
+                                    QString(), right ? AnswerRecord::Outcome::Right : AnswerRecord::Outcome::Wrong, seconds});
+            child.skill[std::size_t(exercise.point)] += (right ? GainAfterRight : GainAfterWrong) * (1 - knowing);
+            practisedToday[std::size_t(exercise.point)] = true;
+            ++run.answers;
+            const std::vector<double> chances = pointChances(child, scenario);
+            run.reached = std::all_of(chances.cbegin(), chances.cend(), [](double c) { return c >= MasteredChance; });
+        }
+    }
+    run.inBand = double(inBand) / std::max(run.answers, 1);
+    const std::vector<double> chances = pointChances(child, scenario);
+    for (int point = 0; point < scenario.points.size(); ++point)
+        run.estimateError += std::abs(model.estimate(name, scenario.points[point]).success - chances[std::size_t(point)]);
+    run.estimateError /= double(std::max<qsizetype>(scenario.points.size(), 1));
+    return run;
+}
+
+template <typename T> T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? T() : values[values.size() / 2];
+}
+
+int pointIndex(Scenario &scenario, const QString &label, int groep)
+{
+    qsizetype index = scenario.points.indexOf(label);
+    if (index < 0) {
+        scenario.points.append(label);
+        scenario.pointGroeps.append(groep);
+        index = scenario.points.size() - 1;
+    }
+    return int(index);
+}
+
+double wordDifficulty(const QString &word, const QString &point)
+{
+    return normalFrom(hashOf(word + u'|' + point, 17), 0, WordSpread);
+}
+
+// A design exercise file: the lines a series can show (every line but 2 and
+// 3) make the pool of "op maat", without groeps, as the file has none.
+Scenario fileScenario(const QString &name, const QString &path, const QHash<QString, int> &groepOfPoint, int otherGroep)
+{
+    Scenario scenario;
+    scenario.name = name;
+    scenario.designWay = QStringLiteral("every series \"Starten\" on the file");
+    Playlist playlist;
+    playlist.exerciseFile = path;
+    for (const FileLine &line : readExerciseFile(path)) {
+        if (line.line == 2 || line.line == 3 || line.line > ExerciseFile::LastLine)
+            continue;
+        const int groep = groepOfPoint.value(line.spellingPoint, otherGroep);
+        playlist.exerciseOfLine.insert(line.line, int(scenario.pool.size()));
+        scenario.pool.push_back(Exercise {line.word, pointIndex(scenario, line.spellingPoint, groep), groep,
+                                          wordDifficulty(line.word, line.spellingPoint)});
+    }
+    scenario.playlists.push_back(playlist);
+    return scenario;
+}
+
+// The lists per point up to the given groep, in the order of tools/lists.tsv.
+Scenario listScenario(const QString &name, const QList<ListWord> &words, int highestGroep)
+{
+    Scenario scenario;
+    scenario.name = name;
+    scenario.designWay = QStringLiteral("one list a series, the lists in turn");
+    scenario.withGroeps = true;
+    QMap<QString, int> playlistOfTitle;
+    for (const ListWord &word : words) {
+        if (word.groep > highestGroep)
+            continue;
+        if (!playlistOfTitle.contains(word.title)) {
+            playlistOfTitle.insert(word.title, int(scenario.playlists.size()));
+            scenario.playlists.emplace_back();
+        }
+        scenario.playlists[std::size_t(playlistOfTitle.value(word.title))].exercises.push_back(int(scenario.pool.size()));
+        scenario.pool.push_back(Exercise {word.word, pointIndex(scenario, word.spellingPoint, word.groep), word.groep,
+                                          wordDifficulty(word.word, word.spellingPoint)});
+    }
+    return scenario;
+}
+
+struct Comparison
+{
+    std::vector<Run> designWay;
+    std::vector<Run> opMaat;
+
+    double fewer() const { return 1.0 - double(medianAnswers(opMaat)) / medianAnswers(designWay); }
+    static int medianAnswers(const std::vector<Run> &runs)
+    {
+        std::vector<int> answers;
+        for (const Run &run : runs)
+            answers.push_back(run.answers);
+        return median(answers);
+    }
+};
+
+std::vector<Run> playAll(const Scenario &scenario, Mode mode, double pointSpread)
+{
+    std::vector<Run> runs;
+    for (int child = 0; child < Children; ++child) {
+        for (int seed = 0; seed < Seeds; ++seed)
+            runs.push_back(play(scenario, child, seed, mode, pointSpread));
+    }
+    return runs;
+}
+
+void printRow(const char *mode, const std::vector<Run> &runs, bool estimated)
+{
+    std::vector<double> bands;
+    std::vector<double> errors;
+    int reached = 0;
+    for (const Run &run : runs) {
+        bands.push_back(run.inBand);
+        errors.push_back(run.estimateError);
+        reached += run.reached ? 1 : 0;
+    }
+    std::printf("  %-30s %8d %6d/%-3zu %9.0f %%", mode, Comparison::medianAnswers(runs), reached, runs.size(),
+                100 * median(bands));
+    if (estimated)
+        std::printf(" %14.3f\n", median(errors));
+    else
+        std::printf(" %14s\n", "");
+}
+
+void report(const Scenario &scenario)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::printf("%s: %lld points, %zu words; the design's way: %s\n", qPrintable(scenario.name),
+                static_cast<long long>(scenario.points.size()), scenario.pool.size(), qPrintable(scenario.designWay));
+    std::printf("  %-30s %8s %10s %11s %14s\n", "", "answers", "reached", "in band", "estimate error");
+    Comparison comparison {playAll(scenario, Mode::DesignWay, PointSpread), playAll(scenario, Mode::OpMaat, PointSpread)};
+    printRow("the design's way", comparison.designWay, true);
+    printRow("op maat", comparison.opMaat, true);
+    printRow("told the true skills (a bound)", playAll(scenario, Mode::TrueSkills, PointSpread), false);
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < comparison.opMaat.size(); ++run)
+        ratios.push_back(double(comparison.opMaat[run].answers) / std::max(comparison.designWay[run].answers, 1));
+    std::printf("  op maat: %.0f %% fewer answers than the design's way; per child and seed a median %.0f %% fewer, "
+                "and fewer for %.0f %% of them (%.1f s)\n\n",
+                100 * comparison.fewer(), 100.0 * (1.0 - median(ratios)),
+                100.0 * double(std::count_if(ratios.cbegin(), ratios.cend(), [](double r) { return r < 1; }))
+                    / double(ratios.size()),
+                double(timer.elapsed()) / 1000);
+}
+
+// How the gain depends on how unevenly a child masters the points.
+void reportUnevenness(const QList<Scenario> &scenarios)
+{
+    std::printf("How much sooner with op maat, by how uneven a child's points are (the spread of a child's skill per\n"
+                "point around its ability; %.1f above):\n",
+                PointSpread);
+    std::printf("  %-32s", "");
+    const std::vector<double> spreads {0.4, 0.8, 1.2, 1.6};
+    for (const double spread : spreads)
+        std::printf(" %10.1f", spread);
+    std::printf("\n");
+    for (const Scenario &scenario : scenarios) {
+        std::printf("  %-32s", qPrintable(scenario.name));
+        for (const double spread : spreads) {
+            const Comparison comparison {playAll(scenario, Mode::DesignWay, spread), playAll(scenario, Mode::OpMaat, spread)};
+            std::printf(" %8.0f %%", 100 * comparison.fewer());
+        }
+        std::printf("\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QList<ListWord> lists = readShippedLists();
+    if (lists.isEmpty())
+        return 1;
+    QHash<QString, int> groepOfPoint;
+    for (const ListWord &word : lists)
+        groepOfPoint.insert(word.spellingPoint, word.groep);
+
+    std::printf("%d children x %d seeds, series of %d, %d series a day, at most %d series. Medians over the children and\n"
+                "seeds: answers until every point is at %.0f %% right or better (true chance), runs that got there, the\n"
+                "share of exercises with a true chance of %.0f to %.0f %%, and the model's mean error per point at the end.\n\n",
+                Children, Seeds, SeriesLength, SeriesPerDay, MostSeries, 100 * MasteredChance, 100 * BandLow, 100 * BandHigh);
+    const Scenario easy = fileScenario(QStringLiteral("Gemakkelijk (Data/vindrel.txt)"),
+                                       QStringLiteral(VINDREL_DATA_DIR "/Data/vindrel.txt"), groepOfPoint, 3);
+    const Scenario hard = fileScenario(QStringLiteral("Moeilijk (Data/vindrel2.txt)"),
+                                       QStringLiteral(VINDREL_DATA_DIR "/Data/vindrel2.txt"), groepOfPoint, 4);
+    const Scenario groep3 = listScenario(QStringLiteral("Lists of groep 3"), lists, 3);
+    const Scenario groep34 = listScenario(QStringLiteral("Lists of groep 3 and 4"), lists, 4);
+    for (const Scenario *scenario : {&easy, &hard, &groep3, &groep34})
+        report(*scenario);
+    reportUnevenness({easy, groep3});
+    return 0;
+}

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "masteryfixture.h"
+#include "progress/masterymodel.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestMasteryModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void update_data();
+    void update();
+    void speedCountsOnlyForRightAnswers();
+    void masteryPerPoint();
+    void hostileInput_data();
+    void hostileInput();
+    void namesDifferingInCaseAreOneChild();
+};
+
+namespace {
+
+const QString Daan = QStringLiteral("Daan");
+const QString Anna = QStringLiteral("Anna");
+const QString AaA = QStringLiteral("aa/a");
+const QString EiIj = QStringLiteral("ei/ij");
+
+// Six answers, each showing one part of the update: a quick right answer, a
+// wrong one, a time-out, a slow right answer, another child on the same word,
+// and an answer after a pause of two weeks.
+QList<AnswerRecord> stepLog()
+{
+    return {
+        answerAt(FixtureStart, Daan, QStringLiteral("maan"), AaA, Right, 2),
+        answerAt(FixtureStart.addSecs(20), Daan, QStringLiteral("kat"), AaA, Wrong, 3),
+        answerAt(FixtureStart.addSecs(40), Daan, QStringLiteral("mei"), EiIj, TimeUp, 10),
+        answerAt(FixtureStart.addSecs(60), Daan, QStringLiteral("trein"), EiIj, Right, 8),
+        answerAt(FixtureStart.addSecs(120), Anna, QStringLiteral("maan"), AaA, Right, 1),
+        answerAt(FixtureStart.addDays(14), Daan, QStringLiteral("maan"), AaA, Wrong, 4),
+    };
+}
+
+} // namespace
+
+// The expected values follow from the equations in masterymodel.h, worked out
+// apart from the program. A word left empty asks for the point's estimate.
+void TestMasteryModel::update_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("success");
+
+    const QString maan = QStringLiteral("maan");
+    const QString trein = QStringLiteral("trein");
+    QTest::newRow("an unknown child on an unknown word: average") << 0 << Daan << AaA << maan << 2.0 / 3.0;
+    QTest::newRow("a quick right answer") << 1 << Daan << AaA << maan << 0.8116;
+    QTest::newRow("another child gains from the easier word") << 1 << Anna << AaA << QString() << 0.7226;
+    QTest::newRow("a wrong answer") << 2 << Daan << AaA << maan << 0.6675;
+    QTest::newRow("a wrong answer, the point") << 2 << Daan << AaA << QString() << 0.5899;
+    QTest::newRow("a time-out is wrong") << 3 << Daan << EiIj << QString() << 0.4530;
+    QTest::newRow("a time-out lowers the child's skill everywhere") << 3 << Daan << AaA << maan << 0.6285;
+    QTest::newRow("a slow right answer") << 4 << Daan << EiIj << trein << 0.6251;
+    QTest::newRow("another child's answer makes the word easier") << 5 << Daan << AaA << maan << 0.6985;
+    QTest::newRow("after two weeks the step is larger again") << 6 << Daan << AaA << maan << 0.5012;
+    QTest::newRow("the other child keeps its skill") << 6 << Anna << AaA << QString() << 0.7216;
+}
+
+void TestMasteryModel::update()
+{
+    QFETCH(int, answers);
+    QFETCH(QString, name);
+    QFETCH(QString, point);
+    QFETCH(QString, word);
+    QFETCH(double, success);
+
+    const MasteryModel model(stepLog().first(answers));
+    const double estimated = word.isEmpty() ? model.estimate(name, point).success : model.expectedSuccess(name, point, word);
+    QVERIFY2(std::abs(estimated - success) < 1e-4, qPrintable(QString::number(estimated, 'f', 4)));
+
+    // Learning answer by answer is the same as learning the log at once.
+    MasteryModel stepwise;
+    for (const AnswerRecord &answer : stepLog().first(answers))
+        stepwise.add(answer);
+    QCOMPARE(stepwise.expectedSuccess(name, point, word), model.expectedSuccess(name, point, word));
+}
+
+void TestMasteryModel::speedCountsOnlyForRightAnswers()
+{
+    const auto after = [](AnswerRecord::Outcome outcome, double seconds) {
+        const MasteryModel model({answerAt(FixtureStart, Daan, QStringLiteral("maan"), AaA, outcome, seconds)});
+        return model.estimate(Daan, AaA).success;
+    };
+    QVERIFY(after(Right, 1) > after(Right, 6));
+    QVERIFY(after(Right, 9) > after(Wrong, 1));
+    QCOMPARE(after(Wrong, 1), after(Wrong, 9));
+    QCOMPARE(after(TimeUp, 10), after(Wrong, 10));
+    QCOMPARE(after(Right, 10), after(Right, 600)); // past the countdown, slower is not worse
+}
+
+void TestMasteryModel::masteryPerPoint()
+{
+    // Daan on one morning: aa/a always right and quick; ei/ij half right;
+    // oo/o right twice, too few to tell; ie/i four of five right, fewer
+    // answers than mastering asks; uu/u seven of eight right; oe four of six.
+    struct Block
+    {
+        QString point;
+        QStringList words;
+        QList<int> wrong; // which answers were wrong
+        double seconds;
+    };
+    const QList<Block> blocks {
+        {AaA, QStringLiteral("maan kaas haan aap raam naald laars kaars paard kat").split(u' '), {}, 2},
+        {EiIj, QStringLiteral("geit ijs trein pijl mei wijn ei bijl klei rijst").split(u' '), {0, 2, 4, 6, 8}, 5},
+        {QStringLiteral("oo/o"), QStringLiteral("boom zon").split(u' '), {}, 2},
+        {QStringLiteral("ie/i"), QStringLiteral("mier vis bril tijger riet").split(u' '), {2}, 3},
+        {QStringLiteral("uu/u"), QStringLiteral("vuur bus muur duim stuur hut buurman put").split(u' '), {0}, 3},
+        {QStringLiteral("oe"), QStringLiteral("koe boek stoel hoed schoen voet").split(u' '), {1, 4}, 4},
+    };
+    QList<AnswerRecord> log;
+    for (const Block &block : blocks) {
+        for (int i = 0; i < block.words.size(); ++i)
+            log.append(answerAt(FixtureStart.addSecs(60 * log.size()), Daan, block.words[i], block.point,
+                                block.wrong.contains(i) ? Wrong : Right, block.seconds));
+    }
+    const MasteryModel model(log);
+
+    struct Expected
+    {
+        QString point;
+        QString label;
+        int answers;
+        int right;
+    };
+    // Weakest first.
+    const QList<Expected> expected {
+        {EiIj, QStringLiteral("nog oefenen"), 10, 5},
+        {QStringLiteral("oe"), QStringLiteral("bijna"), 6, 4},
+        {QStringLiteral("ie/i"), QStringLiteral("bijna"), 5, 4},
+        {QStringLiteral("uu/u"), QStringLiteral("kan het"), 8, 7},
+        {QStringLiteral("oo/o"), QStringLiteral("nog oefenen"), 2, 2},
+        {AaA, QStringLiteral("kan het"), 10, 10},
+    };
+    const QList<MasteryModel::PointEstimate> estimates = model.estimates(Daan);
+    QCOMPARE(estimates.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(estimates[i].spellingPoint, expected[i].point);
+        QCOMPARE(masteryText(estimates[i].mastery), expected[i].label);
+        QCOMPARE(estimates[i].answers, expected[i].answers);
+        QCOMPARE(estimates[i].right, expected[i].right);
+        if (i > 0)
+            QVERIFY(estimates[i - 1].success <= estimates[i].success);
+    }
+    QCOMPARE(estimates.constFirst().lastDate, FixtureStart.date());
+    QCOMPARE(estimates.constFirst().lastTime, FixtureStart.time().addSecs(60 * 19));
+
+    // A point never answered: the child's general skill, and "nog oefenen".
+    const MasteryModel::PointEstimate unseen = model.estimate(Daan, QStringLiteral("sch"));
+    QCOMPARE(unseen.answers, 0);
+    QCOMPARE(unseen.mastery, Mastery::Practise);
+    QVERIFY(!unseen.lastDate.isValid());
+    QVERIFY(unseen.success > 2.0 / 3.0);
+    QVERIFY(model.estimates(Anna).isEmpty());
+}
+
+void TestMasteryModel::hostileInput_data()
+{
+    QTest::addColumn<QList<AnswerRecord>>("log");
+
+    const auto one = [](const QString &name, const QString &word, const QString &point, double seconds) {
+        return answerAt(FixtureStart, name, word, point, Right, seconds);
+    };
+    QList<AnswerRecord> manyPoints;
+    for (int i = 0; i < 50; ++i)
+        manyPoints.append(
+            answerAt(FixtureStart.addSecs(i), Daan, QStringLiteral("maan"), QString::number(i), i % 3 ? Right : Wrong, 2));
+    QList<AnswerRecord> backInTime;
+    for (int i = 0; i < 20; ++i)
+        backInTime.append(
+            answerAt(FixtureStart.addDays(-30 * (i % 4)), Daan, QStringLiteral("maan"), AaA, i % 2 ? Right : Wrong, 2));
+    QList<AnswerRecord> endless(300, one(Daan, QStringLiteral("maan"), AaA, 1));
+
+    QTest::newRow("empty log") << QList<AnswerRecord>();
+    QTest::newRow("one word in many points") << manyPoints;
+    QTest::newRow("huge seconds") << QList<AnswerRecord> {one(Daan, QStringLiteral("maan"), AaA, 1e308),
+                                                          one(Daan, QStringLiteral("maan"), AaA, 1e308)};
+    QTest::newRow("seconds not a number") << QList<AnswerRecord> {
+        one(Daan, QStringLiteral("maan"), AaA, std::numeric_limits<double>::quiet_NaN()),
+        one(Daan, QStringLiteral("kat"), AaA, std::numeric_limits<double>::infinity()),
+        one(Daan, QStringLiteral("aap"), AaA, -5)};
+    QTest::newRow("no time at all") << QList<AnswerRecord> {
+        AnswerRecord {QDate(), QTime(), Daan, false, QStringLiteral("maan"), AaA, QString(), Right, 1},
+        answerAt(FixtureStart, Daan, QStringLiteral("maan"), AaA, Wrong, 1)};
+    QTest::newRow("clock put back") << backInTime;
+    QTest::newRow("empty name, word and point") << QList<AnswerRecord> {one(QString(), QString(), QString(), 1)};
+    QTest::newRow("always right") << endless;
+}
+
+void TestMasteryModel::hostileInput()
+{
+    QFETCH(QList<AnswerRecord>, log);
+
+    const MasteryModel model(log);
+    QStringList points {AaA, QString(), QStringLiteral("onbekend")};
+    for (const AnswerRecord &answer : log)
+        points.append(answer.spellingPoint);
+    for (const QString &name : {Daan, QString(), QStringLiteral("Niemand")}) {
+        for (const QString &point : points) {
+            for (const QString &word : {QStringLiteral("maan"), QString(), QStringLiteral("onbekend")}) {
+                const double success = model.expectedSuccess(name, point, word);
+                QVERIFY2(success >= MasteryModel::GuessChance && success <= 1.0, qPrintable(QString::number(success)));
+            }
+            const double success = model.estimate(name, point).success;
+            QVERIFY2(success >= MasteryModel::GuessChance && success <= 1.0, qPrintable(QString::number(success)));
+        }
+        for (const MasteryModel::PointEstimate &estimate : model.estimates(name))
+            QVERIFY(std::isfinite(estimate.success));
+    }
+}
+
+void TestMasteryModel::namesDifferingInCaseAreOneChild()
+{
+    const MasteryModel model({
+        answerAt(FixtureStart, QStringLiteral("Daan"), QStringLiteral("maan"), AaA, Right, 2),
+        answerAt(FixtureStart.addSecs(20), QStringLiteral("daan "), QStringLiteral("kaas"), AaA, Right, 2),
+        answerAt(FixtureStart.addSecs(40), QStringLiteral(" DAAN"), QStringLiteral("aap"), AaA, Wrong, 2),
+    });
+    for (const QString &name :
+         {QStringLiteral("Daan"), QStringLiteral("daan"), QStringLiteral("DAAN"), QStringLiteral("  Daan  ")}) {
+        QCOMPARE(model.estimate(name, AaA).answers, 3);
+        QCOMPARE(model.estimate(name, AaA).right, 2);
+    }
+    QCOMPARE(MasteryModel::learnerKey(QStringLiteral(" Daan  de  Vries ")),
+             MasteryModel::learnerKey(QStringLiteral("daan de vries")));
+}
+
+QTEST_GUILESS_MAIN(TestMasteryModel)
+#include "tst_masterymodel.moc"
