@@ -29,8 +29,8 @@ const QString DutchWordList = QStringLiteral("/usr/share/dict/dutch");
 
 QString fields(const ExerciseLine &line)
 {
-    return QStringList {line.picturePath, line.word,          line.gappedWord, line.choices[0], line.choices[1],
-                        line.choices[2],  line.rightChoice,   line.spellingPoint}
+    return QStringList {line.picturePath, line.word,       line.gappedWord,  line.choices[0],
+                        line.choices[1],  line.choices[2], line.rightChoice, line.spellingPoint}
         .join(QLatin1Char('|'));
 }
 
