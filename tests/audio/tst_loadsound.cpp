@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
 #include "audio/soundeffects.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // loadSound reads a sound in blocks of 1024 bytes; sizes around the block
 // size show a lost or doubled block.
@@ -50,13 +54,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("missing") << QStringLiteral("fout.wav");
         QTest::newRow("a folder") << QStringLiteral("map.wav");
+        // Neither holds the game up nor fills the memory.
+        QTest::newRow("a pipe") << QStringLiteral("pijp.wav");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("nullen.wav");
+        QTest::newRow("larger than any answer sound") << QStringLiteral("groot.wav");
     }
     void unreadableGivesEmptyData()
     {
         QFETCH(QString, name);
-        QVERIFY(QDir(m_applicationFolder.path()).mkpath(QStringLiteral("Geluid/map.wav")));
+        const QString path = m_applicationFolder.filePath(QStringLiteral("Geluid/") + name);
+        QFile::remove(path);
+        std::unique_ptr<testsupport::FifoInTheWay> pipe;
+        if (name == QLatin1String("map.wav"))
+            QVERIFY(QDir().mkpath(path));
+        else if (name == QLatin1String("pijp.wav"))
+            QVERIFY((pipe = std::make_unique<testsupport::FifoInTheWay>(path))->isValid());
+        else if (name == QLatin1String("nullen.wav"))
+            QVERIFY(testsupport::linkToEndlessZeros(path));
+        else if (name == QLatin1String("groot.wav"))
+            QVERIFY(testsupport::makeSparseFile(path, SoundEffects::LargestSoundBytes + 1));
+        if (name != QLatin1String("fout.wav"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("speelt zonder dit geluid")));
 
-        QVERIFY(SoundEffects::loadSound(m_applicationFolder.filePath(QStringLiteral("Geluid/") + name)).isEmpty());
+        QVERIFY(SoundEffects::loadSound(path).isEmpty());
+        if (pipe)
+            QVERIFY2(!pipe->heldSomeoneUp(), "waited on the pipe");
     }
 };
 
