@@ -7,6 +7,7 @@
 #include "childprocess.h"
 #include "platform/version.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,13 +28,18 @@ struct Run
 };
 
 // No display, no platform chosen: the checker must find its own way.
-Run runProgram(const QStringList &arguments)
+// fileSizeLimit: when not 0, no file the program writes can grow past it,
+// as on a full disk.
+Run runProgram(const QStringList &arguments, rlim_t fileSizeLimit = 0)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     QProcess process;
-    testsupport::endWithTheTest(process);
+    if (fileSizeLimit != 0)
+        testsupport::endWithTheTestOnAFullDisk(process, fileSizeLimit);
+    else
+        testsupport::endWithTheTest(process);
     process.setProcessEnvironment(environment);
     process.start(Program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -103,6 +109,32 @@ private Q_SLOTS:
         QFile teachers(TeachersList);
         QVERIFY(original.open(QIODevice::ReadOnly) && teachers.open(QIODevice::ReadOnly));
         QCOMPARE(original.readAll(), teachers.readAll());
+    }
+
+    // The copy fits on the disk, the rewritten list (a CR before every LF)
+    // does not: the list stays as it was, and the terminal hears so.
+    void rewriteOnAFullDiskChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("lijst.txt"));
+        const QByteArray original = QByteArray("\\Beeld\\maan.gif|maan|m..n|a|aa|ee|2\n").repeated(75);
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(original) == original.size());
+        file.close();
+
+        const Run result = runProgram({QStringLiteral("--controleer"), QStringLiteral("--herschrijf"), list}, rlim_t(original.size() + 10));
+        QVERIFY2(result.out.startsWith(list + QStringLiteral(": niet herschreven: ")), qPrintable(result.out));
+        QVERIFY2(result.out.contains(QStringLiteral("de schijf is vol")), qPrintable(result.out));
+        QVERIFY(result.status >= 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), original);
+        // Nothing half-written is left beside it: the copy is whole or not there.
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QVERIFY2(name == QLatin1String("lijst.txt") || name == QLatin1String("lijst.txt.bak"), qPrintable(name));
+            QFile other(dir.filePath(name));
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            QCOMPARE(other.readAll(), original);
+        }
     }
 };
 
