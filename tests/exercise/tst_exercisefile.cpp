@@ -3,10 +3,14 @@
 
 #include "exercise/exercisefile.h"
 #include "platform/codepage.h"
+#include "specialfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -208,6 +212,42 @@ private Q_SLOTS:
         QVERIFY(!loaded.exercise);
         QVERIFY2(loaded.problem.contains(problemMentions), qPrintable(loaded.problem));
         QVERIFY2(loaded.problem.contains(QFileInfo(path).fileName()), qPrintable(loaded.problem));
+    }
+
+    // Neither waits for a pipe nor reads without end, and says what stands there.
+    void whatIsNoExerciseFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("problemMentions");
+        QTest::newRow("a pipe") << QStringLiteral("pipe") << QStringLiteral("is geen gewoon bestand maar een pijp (FIFO)");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is geen gewoon bestand maar een map");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("zeros") << QStringLiteral("is geen gewoon bestand maar een apparaat");
+        QTest::newRow("far too large") << QStringLiteral("large") << QStringLiteral("is groter dan 1 MB");
+    }
+
+    void whatIsNoExerciseFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, problemMentions);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vindrel.txt"));
+        std::unique_ptr<testsupport::FifoInTheWay> pipe;
+        if (what == QLatin1String("pipe"))
+            QVERIFY((pipe = std::make_unique<testsupport::FifoInTheWay>(path))->isValid());
+        else if (what == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (what == QLatin1String("zeros"))
+            QVERIFY(testsupport::linkToEndlessZeros(path));
+        else
+            QVERIFY(testsupport::makeSparseFile(path, ExerciseFile::LargestFileBytes + 1));
+
+        ExerciseFile exercises;
+        exercises.start(path, 0.0);
+        const ExerciseFile::Loaded loaded = exercises.loadNext();
+        QVERIFY(!loaded.exercise);
+        QCOMPARE(loaded.problem, QStringLiteral("Het oefenbestand \"%1\" %2.").arg(QDir::toNativeSeparators(path), problemMentions));
+        if (pipe)
+            QVERIFY2(!pipe->heldSomeoneUp(), "waited on the pipe");
     }
 };
 
