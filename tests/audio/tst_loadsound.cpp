@@ -11,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 // loadSound reads a sound in blocks of 1024 bytes; sizes around the block
 // size show a lost or doubled block.
 class TestLoadSound : public QObject
@@ -51,34 +49,26 @@ private Q_SLOTS:
 
     void unreadableGivesEmptyData_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << QStringLiteral("fout.wav");
-        QTest::newRow("a folder") << QStringLiteral("map.wav");
+        QTest::addColumn<QString>("what"); // what stands at the sound's place, as testsupport::ThingInTheWay makes it
+        QTest::newRow("missing") << QString();
+        QTest::newRow("a folder") << QStringLiteral("folder");
         // Neither holds the game up nor fills the memory.
-        QTest::newRow("a pipe") << QStringLiteral("pijp.wav");
-        QTest::newRow("a link to /dev/zero") << QStringLiteral("nullen.wav");
-        QTest::newRow("larger than any answer sound") << QStringLiteral("groot.wav");
+        QTest::newRow("a pipe") << QStringLiteral("pipe");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("zeros");
+        QTest::newRow("larger than any answer sound") << QStringLiteral("large");
     }
     void unreadableGivesEmptyData()
     {
-        QFETCH(QString, name);
-        const QString path = m_applicationFolder.filePath(QStringLiteral("Geluid/") + name);
-        QFile::remove(path);
-        std::unique_ptr<testsupport::FifoInTheWay> pipe;
-        if (name == QLatin1String("map.wav"))
-            QVERIFY(QDir().mkpath(path));
-        else if (name == QLatin1String("pijp.wav"))
-            QVERIFY((pipe = std::make_unique<testsupport::FifoInTheWay>(path))->isValid());
-        else if (name == QLatin1String("nullen.wav"))
-            QVERIFY(testsupport::linkToEndlessZeros(path));
-        else if (name == QLatin1String("groot.wav"))
-            QVERIFY(testsupport::makeSparseFile(path, SoundEffects::LargestSoundBytes + 1));
-        if (name != QLatin1String("fout.wav"))
+        QFETCH(QString, what);
+        const QString path = m_applicationFolder.filePath(QStringLiteral("Geluid/%1fout.wav").arg(what));
+        const testsupport::ThingInTheWay thing(what, path, SoundEffects::LargestSoundBytes + 1);
+        QVERIFY(thing.isValid() || what.isEmpty());
+        // The grown-up reads why on the terminal.
+        if (!what.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("speelt zonder dit geluid")));
 
         QVERIFY(SoundEffects::loadSound(path).isEmpty());
-        if (pipe)
-            QVERIFY2(!pipe->heldSomeoneUp(), "waited on the pipe");
+        QVERIFY2(!thing.heldSomeoneUp(), "waited on the pipe");
     }
 };
 

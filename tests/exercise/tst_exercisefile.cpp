@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
 // Writes an exercise file whose line n names the word "wN", so a test can
@@ -231,23 +229,15 @@ private Q_SLOTS:
         QFETCH(QString, problemMentions);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("vindrel.txt"));
-        std::unique_ptr<testsupport::FifoInTheWay> pipe;
-        if (what == QLatin1String("pipe"))
-            QVERIFY((pipe = std::make_unique<testsupport::FifoInTheWay>(path))->isValid());
-        else if (what == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
-        else if (what == QLatin1String("zeros"))
-            QVERIFY(testsupport::linkToEndlessZeros(path));
-        else
-            QVERIFY(testsupport::makeSparseFile(path, ExerciseFile::LargestFileBytes + 1));
+        const testsupport::ThingInTheWay thing(what, path, ExerciseFile::LargestFileBytes + 1);
+        QVERIFY(thing.isValid());
 
         ExerciseFile exercises;
         exercises.start(path, 0.0);
         const ExerciseFile::Loaded loaded = exercises.loadNext();
         QVERIFY(!loaded.exercise);
         QCOMPARE(loaded.problem, QStringLiteral("Het oefenbestand \"%1\" %2.").arg(QDir::toNativeSeparators(path), problemMentions));
-        if (pipe)
-            QVERIFY2(!pipe->heldSomeoneUp(), "waited on the pipe");
+        QVERIFY2(!thing.heldSomeoneUp(), "waited on the pipe");
     }
 };
 

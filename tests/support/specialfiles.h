@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QFile>
+#include <QDir>
 #include <QString>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -87,5 +89,34 @@ inline bool linkToEndlessZeros(const QString &path)
 {
     return QFile::link(QStringLiteral("/dev/zero"), path);
 }
+
+// What may stand where the program expects a file to read: "pipe", "folder",
+// "zeros" (a link to /dev/zero) or "large" (a file of tooLargeSize bytes that
+// takes no room), made at path while the object lives.
+class ThingInTheWay
+{
+public:
+    ThingInTheWay(const QString &what, const QString &path, qint64 tooLargeSize)
+    {
+        if (what == QLatin1String("pipe")) {
+            m_pipe = std::make_unique<FifoInTheWay>(path);
+            m_valid = m_pipe->isValid();
+        } else if (what == QLatin1String("folder")) {
+            m_valid = QDir().mkdir(path);
+        } else if (what == QLatin1String("zeros")) {
+            m_valid = linkToEndlessZeros(path);
+        } else if (what == QLatin1String("large")) {
+            m_valid = makeSparseFile(path, tooLargeSize);
+        }
+    }
+
+    bool isValid() const { return m_valid; }
+    // Whether code waited on it, when it is a pipe.
+    bool heldSomeoneUp() const { return m_pipe && m_pipe->heldSomeoneUp(); }
+
+private:
+    std::unique_ptr<FifoInTheWay> m_pipe;
+    bool m_valid = false;
+};
 
 } // namespace testsupport

@@ -16,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
 constexpr int LineCount = 75;
@@ -389,15 +387,8 @@ void TstWordListChecker::refusesWhatIsNoList()
     QFETCH(QString, problem);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lijst.txt"));
-    std::unique_ptr<testsupport::FifoInTheWay> pipe;
-    if (what == QLatin1String("pipe"))
-        QVERIFY((pipe = std::make_unique<testsupport::FifoInTheWay>(path))->isValid());
-    else if (what == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(path));
-    else if (what == QLatin1String("zeros"))
-        QVERIFY(testsupport::linkToEndlessZeros(path));
-    else
-        QVERIFY(testsupport::makeSparseFile(path, ExerciseFile::LargestFileBytes + 1));
+    const testsupport::ThingInTheWay thing(what, path, ExerciseFile::LargestFileBytes + 1);
+    QVERIFY(thing.isValid());
 
     const CheckedFile checked = WordListChecker(m_applicationFolder.path()).check(path);
     QVERIFY(!checked.readable);
@@ -405,8 +396,7 @@ void TstWordListChecker::refusesWhatIsNoList()
              QStringList{path + QStringLiteral(": fout: het bestand ") + problem
                          + QStringLiteral("; Vindrel leest het niet. \u2192 Een woordenlijst is een gewoon tekstbestand van een paar "
                                           "kilobyte: kijk of u het goede bestand hebt gekozen.")});
-    if (pipe)
-        QVERIFY2(!pipe->heldSomeoneUp(), "waited on the pipe");
+    QVERIFY2(!thing.heldSomeoneUp(), "waited on the pipe");
 }
 
 void TstWordListChecker::exitStatusOfSeveralFiles()
