@@ -88,16 +88,21 @@ QList<ProgressModel::WordMistakes> ProgressModel::weakWords(const QString &name)
 QList<ProgressModel::WeekShare> ProgressModel::weekShares(const QString &name) const
 {
     QList<WeekShare> weeks;
+    // A week's answers stand together unless the clock was put back; such a
+    // week is joined to its earlier part, found at once whatever the log holds.
+    QHash<std::pair<int, int>, qsizetype> weekIndex;
     for (const AnswerRecord &answer : m_answers) {
         if (answer.name != name)
             continue;
         WeekShare week;
         week.week = answer.date.weekNumber(&week.year);
-        // The log is in time order, so a week's answers stand together unless
-        // the clock was put back; such a week is joined to its earlier part.
-        auto found = std::find_if(weeks.rbegin(), weeks.rend(),
-                                  [&week](const WeekShare &w) { return w.year == week.year && w.week == week.week; });
-        WeekShare &target = found != weeks.rend() ? *found : weeks.emplace_back(week);
+        const std::pair key(week.year, week.week);
+        auto found = weekIndex.constFind(key);
+        if (found == weekIndex.cend()) {
+            found = weekIndex.insert(key, weeks.size());
+            weeks.append(week);
+        }
+        WeekShare &target = weeks[*found];
         ++target.answers;
         target.right += answer.right() ? 1 : 0;
     }

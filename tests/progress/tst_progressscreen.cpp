@@ -4,11 +4,13 @@
 #include "fakeservices.h"
 #include "progressfixture.h"
 #include "progress/ui/progressscreen.h"
+#include "specialfiles.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -101,6 +103,10 @@ private Q_SLOTS:
     void chartsForAChild();
     void deleteAsksFirstAndRemovesOnlyThatChild();
     void emptyLog();
+    void unreadableLogIsToldOf();
+    void deletionThatFailsSaysWhyAndChangesNothing();
+    void manyPointsAndWeeksKeepTheChartsBounded();
+    void hugeLogShowsItsNewestAnswers();
 
 private:
     QString copyOfFixture() const;
@@ -167,7 +173,8 @@ void TestProgressScreen::chartsForAChild()
     QCOMPARE(items(control<QListWidget>(window, "lstFouteWoorden")), weakWords);
     QCOMPARE(weekPoints(window), weeks);
 
-    // Red for nothing right to green for all right: a bar's hue grows with its share.
+    // Red for nothing right to green for all right, in steps of a tenth: a
+    // bar's hue grows with its share.
     QList<std::pair<double, int>> shareAndHue;
     for (qsizetype i = 0; i < bars.size(); ++i)
         shareAndHue.append({bars.at(i).section(QStringLiteral(": "), 1).toDouble(), shown.hues.at(i)});
@@ -175,7 +182,7 @@ void TestProgressScreen::chartsForAChild()
     for (qsizetype i = 1; i < shareAndHue.size(); ++i)
         QVERIFY(shareAndHue.at(i - 1).second < shareAndHue.at(i).second);
     for (const auto &[share, hue] : shareAndHue)
-        QCOMPARE(hue, qRound(share * 1.2));
+        QCOMPARE(hue, qRound(share / 10) * 12);
 }
 
 void TestProgressScreen::deleteAsksFirstAndRemovesOnlyThatChild()
@@ -219,6 +226,108 @@ void TestProgressScreen::emptyLog()
     QVERIFY(control<QLabel>(window, "lblLeeg")->text().contains(log));
     QVERIFY(!control<QPushButton>(window, "cmdWissen")->isEnabled());
     QVERIFY(!control<QChartView>(window, "chtSpellingpunten")->isVisible());
+}
+
+void TestProgressScreen::unreadableLogIsToldOf()
+{
+    // Not "no answers yet": the answers may well be there.
+    const QString log = m_folder->filePath(QStringLiteral("antwoorden.csv"));
+    QVERIFY(QDir().mkdir(log));
+    ProgressScreen window(m_services->dialogs, log);
+    window.show();
+    const QString text = control<QLabel>(window, "lblLeeg")->text();
+    QVERIFY(control<QLabel>(window, "lblLeeg")->isVisible());
+    QVERIFY2(text.startsWith(QStringLiteral("De antwoorden kunnen niet gelezen worden uit het bestand\n") + log), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Daar staat geen gewoon bestand maar een map.")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("nog geen antwoorden")));
+}
+
+void TestProgressScreen::deletionThatFailsSaysWhyAndChangesNothing()
+{
+    const QString log = copyOfFixture();
+    const QByteArray before = readBytes(log);
+    // A folder where the lock belongs: the cause, not "make the file writable".
+    QVERIFY(QDir().mkdir(log + QStringLiteral(".lock")));
+    ProgressScreen window(m_services->dialogs, log);
+    window.chooseName(Daan);
+    m_services->dialogs.yesNoAnswer = true;
+    QTest::mouseClick(control<QPushButton>(window, "cmdWissen"), Qt::LeftButton);
+
+    QCOMPARE(m_services->dialogs.shown.size(), 2);
+    const QString warning = m_services->dialogs.shown.at(1).text;
+    QVERIFY2(warning.startsWith(QStringLiteral("De antwoorden konden niet gewist worden uit het bestand\n") + log + QStringLiteral(".lock")),
+             qPrintable(warning));
+    QVERIFY2(warning.contains(QStringLiteral("een map")) && warning.endsWith(QStringLiteral("Er is niets gewist.")), qPrintable(warning));
+    QCOMPARE(readBytes(log), before);
+    QCOMPARE(window.model().names(), QStringList({Anna, Daan}));
+}
+
+void TestProgressScreen::manyPointsAndWeeksKeepTheChartsBounded()
+{
+    // A spelling point a week for five years, each answered once more than
+    // the one before it: the chart shows the points answered most, the
+    // latest weeks, and a handful of bar sets however many columns there are.
+    constexpr int Points = 260;
+    QByteArray bytes = answerLogHeader();
+    for (int point = 0; point < Points; ++point) {
+        for (int time = 0; time <= point; ++time) {
+            bytes += formatAnswerLine(AnswerRecord{QDate(2020, 1, 6).addDays(7 * point), QTime(9, 0).addSecs(time), Anna, false,
+                                                   QStringLiteral("w"), QStringLiteral("p%1").arg(point, 3, 10, QLatin1Char('0')),
+                                                   QStringLiteral("a"), AnswerRecord::Outcome::Right, 1});
+        }
+    }
+    const QString log = m_folder->filePath(QStringLiteral("antwoorden.csv"));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const ProgressScreen window(m_services->dialogs, log);
+    QChart *points = control<QChartView>(window, "chtSpellingpunten")->chart();
+    auto *axis = qobject_cast<QBarCategoryAxis *>(points->axes(Qt::Horizontal).value(0));
+    auto *series = qobject_cast<QStackedBarSeries *>(points->series().value(0));
+    QVERIFY(axis && series);
+    QCOMPARE(axis->count(), ProgressScreen::MostPointsShown);
+    QVERIFY2(points->title().contains(QStringLiteral("de %1 van de %2 spellingpunten").arg(ProgressScreen::MostPointsShown).arg(Points)),
+             qPrintable(points->title()));
+    // The points answered most (each of the later ones as often as is
+    // counted), in their order.
+    QStringList shown = axis->categories();
+    for (const QString &label : std::as_const(shown))
+        QVERIFY2(label.endsWith(QStringLiteral(" van %1").arg(ProgressModel::RecentAnswers)), qPrintable(label));
+    QStringList sorted = shown;
+    sorted.sort();
+    QCOMPARE(shown, sorted);
+    QVERIFY(series->count() <= 11);
+
+    // Over more than a year, each week names its year: every point has a column of its own.
+    const QStringList shownWeeks = weekPoints(window);
+    QCOMPARE(shownWeeks.size(), ProgressScreen::MostWeeksShown);
+    QCOMPARE(shownWeeks.last(), QStringLiteral("week 52<br>2024: 100.0"));
+    QChart *weeks = control<QChartView>(window, "chtWeken")->chart();
+    QCOMPARE(qobject_cast<QBarCategoryAxis *>(weeks->axes(Qt::Horizontal).value(0))->count(), ProgressScreen::MostWeeksShown);
+    QVERIFY(weeks->title().contains(
+        QStringLiteral("de laatste %1 weken").arg(ProgressScreen::MostWeeksShown)));
+}
+
+void TestProgressScreen::hugeLogShowsItsNewestAnswers()
+{
+    // Larger than is read, yet taking no room: a hole, then the newest answers.
+    const QString log = m_folder->filePath(QStringLiteral("antwoorden.csv"));
+    QVERIFY(testsupport::makeSparseFile(log, AnswerLog::LargestReadBytes + 1024));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::Append));
+    const QByteArray newest = "\n" + formatAnswerLine(AnswerRecord{QDate(2026, 12, 14), QTime(9, 0), Anna, false, QStringLiteral("w"),
+                                                                   QStringLiteral("ei/ij"), QStringLiteral("ei"),
+                                                                   AnswerRecord::Outcome::Right, 1});
+    QVERIFY(file.write(newest) == newest.size());
+    file.close();
+
+    ProgressScreen window(m_services->dialogs, log);
+    window.show();
+    QCOMPARE(window.model().names(), QStringList{Anna});
+    QVERIFY(control<QLabel>(window, "lblAlleenNieuwste")->isVisible());
+    QCOMPARE(control<QLabel>(window, "lblAlleenNieuwste")->text(),
+             QStringLiteral("Het antwoordbestand is groter dan 32 MB: hier staan alleen de nieuwste antwoorden."));
 }
 
 QTEST_MAIN(TestProgressScreen)

@@ -4,6 +4,7 @@
 #include "progress/ui/progressscreen.h"
 
 #include "platform/dialogs.h"
+#include "platform/regularfile.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -17,8 +18,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedBarSeries>
+#include <QSet>
 #include <QValueAxis>
 #include <QVBoxLayout>
+
+#include <array>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -31,28 +37,42 @@ const QString PointChartTitle = QStringLiteral("Juist per spellingpunt (laatste 
 const QString PointLabel = QStringLiteral("%1<br>%2 % van %3");
 const QString NoSpellingPoint = QStringLiteral("zonder spellingpunt");
 const QString WeekChartTitle = QStringLiteral("Juist per week");
+const QString LastWeeks = QStringLiteral(" (de laatste %1 weken met antwoorden)");
 const QString WeekLabel = QStringLiteral("week %1");
+const QString WeekOfYearLabel = QStringLiteral("week %1<br>%2");
 const QString ShareAxisTitle = QStringLiteral("% juist");
 const QString WeakWordsCaption = QStringLiteral("Woorden die het vaakst fout gaan:");
 const QString WeakWordLine = QStringLiteral("%1 – %2 van de %3 keer fout");
 const QString NoWeakWords = QStringLiteral("(nog geen woorden fout)");
+const QString MostAnsweredPoints = QStringLiteral("; de %1 van de %2 spellingpunten met de meeste antwoorden");
 const QString EmptyLog = QStringLiteral("Er zijn nog geen antwoorden bewaard in\n%1\n\n"
                                         "Zodra een kind oefent, verschijnt hier zijn voortgang.");
+const QString UnreadableLog = QStringLiteral("De antwoorden kunnen niet gelezen worden uit het bestand\n%1\n\n%2");
+const QString OnlyTheNewest = QStringLiteral("Het antwoordbestand is groter dan %1: hier staan alleen de nieuwste antwoorden.");
 const QString DeleteQuestion = QStringLiteral("Wil je alle antwoorden van %1 wissen?\n"
                                               "Dat kan niet ongedaan gemaakt worden.");
 const QString CannotDelete = QStringLiteral("De antwoorden konden niet gewist worden uit het bestand\n%1\n\n"
-                                            "Vraag aan wie de computer beheert om dat bestand schrijfbaar te maken.");
+                                            "%2 Er is niets gewist.");
 
 constexpr int PercentFull = 100;
 constexpr int DefaultWidth = 900;
 constexpr int DefaultHeight = 700;
 constexpr int WeakWordsWidth = 280;
 
-// From red for nothing right to green for all right.
-QColor shareColour(double share)
+// From red for nothing right to green for all right, in steps of a tenth.
+// Every bar of a step is one bar set's: a bar set has one colour, and each
+// bar set holds a value, maybe 0, in every column.
+constexpr int ColourSteps = 10;
+
+int colourStep(double share)
+{
+    return qRound(share * ColourSteps);
+}
+
+QColor stepColour(int step)
 {
     constexpr double Green = 120.0 / 360.0;
-    return QColor::fromHsvF(float(share * Green), 0.75f, 0.85f);
+    return QColor::fromHsvF(float(double(step) / ColourSteps * Green), 0.75f, 0.85f);
 }
 
 // Puts the series on the chart with one labelled category per column below
@@ -116,6 +136,11 @@ void ProgressScreen::createControls()
     top->addWidget(m_delete);
     layout->addLayout(top);
 
+    m_newestOnly = new QLabel(this);
+    m_newestOnly->setObjectName(QStringLiteral("lblAlleenNieuwste"));
+    m_newestOnly->setWordWrap(true);
+    layout->addWidget(m_newestOnly);
+
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("lblLeeg"));
     m_empty->setAlignment(Qt::AlignCenter);
@@ -161,13 +186,17 @@ void ProgressScreen::chooseName(const QString &name)
 
 void ProgressScreen::reload(const QString &name)
 {
-    m_model = ProgressModel(m_log.read());
+    const AnswerLog::Contents contents = m_log.readContents();
+    m_model = ProgressModel(contents.answers);
     const QSignalBlocker quiet(m_names);
     m_names->clear();
     m_names->addItems(m_model.names());
     const QString shown = m_names->findText(name, Qt::MatchExactly) >= 0 ? name : m_model.lastName();
     m_names->setCurrentIndex(m_names->findText(shown, Qt::MatchExactly));
-    m_empty->setText(EmptyLog.arg(QDir::toNativeSeparators(m_log.path())));
+    const QString path = QDir::toNativeSeparators(m_log.path());
+    m_empty->setText(contents.failure.failed() ? UnreadableLog.arg(path, contents.failure.sentences()) : EmptyLog.arg(path));
+    m_newestOnly->setText(OnlyTheNewest.arg(platform::shownSize(AnswerLog::LargestReadBytes)));
+    m_newestOnly->setVisible(contents.onlyTheNewest);
     showChild();
 }
 
@@ -186,35 +215,66 @@ void ProgressScreen::showChild()
 
 void ProgressScreen::showPointChart(const QString &name)
 {
-    QChart *chart = replaceChart(m_pointChart, PointChartTitle.arg(ProgressModel::RecentAnswers));
-    const QList<ProgressModel::PointShare> points = m_model.pointShares(name);
-    // One bar set per spelling point, each with its value in its own column
-    // only: a bar set has one colour, and every bar has its own.
+    QList<ProgressModel::PointShare> points = m_model.pointShares(name);
+    QString title = PointChartTitle.arg(ProgressModel::RecentAnswers);
+    // A chart of more columns than this is unreadable, and costs time and
+    // memory for each one: the points the child answered most stay.
+    if (points.size() > MostPointsShown) {
+        title += MostAnsweredPoints.arg(MostPointsShown).arg(points.size());
+        // The points come in alphabetical order, and stay in it.
+        std::vector<qsizetype> order(points.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&points](qsizetype a, qsizetype b) { return points[a].answers > points[b].answers; });
+        order.resize(MostPointsShown);
+        std::sort(order.begin(), order.end());
+        QList<ProgressModel::PointShare> most;
+        for (const qsizetype index : order)
+            most.append(points[index]);
+        points = most;
+    }
+    QChart *chart = replaceChart(m_pointChart, title);
+
+    // One bar set per colour, holding its bars in their columns and nothing
+    // in the others: the chart grows with the points, not with their square.
+    std::array<QBarSet *, ColourSteps + 1> sets = {};
     auto *series = new QStackedBarSeries;
+    for (int step = 0; step <= ColourSteps; ++step) {
+        sets[step] = new QBarSet(QStringLiteral("%1 %").arg(step * PercentFull / ColourSteps));
+        sets[step]->setColor(stepColour(step));
+        sets[step]->setBorderColor(stepColour(step).darker());
+    }
     QStringList labels;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const ProgressModel::PointShare &point = points.at(i);
+    for (const ProgressModel::PointShare &point : std::as_const(points)) {
         const QString pointName = point.spellingPoint.isEmpty() ? NoSpellingPoint : point.spellingPoint;
         labels << PointLabel.arg(pointName.toHtmlEscaped()).arg(qRound(point.share() * PercentFull)).arg(point.answers);
-        auto *set = new QBarSet(pointName);
-        for (qsizetype column = 0; column < points.size(); ++column)
-            set->append(column == i ? point.share() * PercentFull : 0.0);
-        set->setColor(shareColour(point.share()));
-        set->setBorderColor(shareColour(point.share()).darker());
-        series->append(set);
+        for (int step = 0; step <= ColourSteps; ++step)
+            sets[step]->append(step == colourStep(point.share()) ? point.share() * PercentFull : 0.0);
     }
+    for (QBarSet *set : sets)
+        series->append(set);
     addWithAxes(chart, series, labels);
 }
 
 void ProgressScreen::showWeekChart(const QString &name)
 {
-    QChart *chart = replaceChart(m_weekChart, WeekChartTitle);
-    const QList<ProgressModel::WeekShare> weeks = m_model.weekShares(name);
+    QList<ProgressModel::WeekShare> weeks = m_model.weekShares(name);
+    QString title = WeekChartTitle;
+    if (weeks.size() > MostWeeksShown) {
+        weeks = weeks.last(MostWeeksShown);
+        title += LastWeeks.arg(MostWeeksShown);
+    }
+    QChart *chart = replaceChart(m_weekChart, title);
     auto *series = new QLineSeries;
     series->setPointsVisible(true);
+    // Each column needs a label of its own: over more than a year, a week's
+    // number alone comes back.
+    QSet<int> numbers;
+    for (const ProgressModel::WeekShare &week : std::as_const(weeks))
+        numbers.insert(week.week);
+    const bool moreThanAYear = numbers.size() < weeks.size();
     QStringList labels;
     for (qsizetype i = 0; i < weeks.size(); ++i) {
-        labels << WeekLabel.arg(weeks.at(i).week);
+        labels << (moreThanAYear ? WeekOfYearLabel.arg(weeks.at(i).week).arg(weeks.at(i).year) : WeekLabel.arg(weeks.at(i).week));
         series->append(double(i), weeks.at(i).share() * PercentFull);
     }
     addWithAxes(chart, series, labels);
@@ -234,7 +294,8 @@ void ProgressScreen::deleteHistory()
     const QString name = chosenName();
     if (name.isNull() || !m_dialogs.askYesNo(this, WindowTitle, DeleteQuestion.arg(name)))
         return;
-    if (!m_log.removeName(name))
-        m_dialogs.warn(this, WindowTitle, CannotDelete.arg(QDir::toNativeSeparators(m_log.path())));
+    FileFailure failure;
+    if (!m_log.removeName(name, &failure))
+        m_dialogs.warn(this, WindowTitle, CannotDelete.arg(QDir::toNativeSeparators(failure.path), failure.sentences()));
     reload(QString());
 }

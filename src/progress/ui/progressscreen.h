@@ -27,6 +27,11 @@ class ProgressScreen : public QWidget
 {
     Q_OBJECT
 public:
+    // More columns than these are unreadable, and each costs time and memory:
+    // the spelling points the child answered most, and the latest weeks.
+    static constexpr int MostPointsShown = 50;
+    static constexpr int MostWeeksShown = 104;
+
     // logPath: the answer log, as the installation names it.
     ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, QWidget *parent = nullptr);
 
@@ -52,6 +57,7 @@ private:
     QComboBox *m_names = nullptr;
     QPushButton *m_delete = nullptr;
     QLabel *m_empty = nullptr;
+    QLabel *m_newestOnly = nullptr;
     QWidget *m_progress = nullptr;
     QChartView *m_pointChart = nullptr;
     QChartView *m_weekChart = nullptr;
