@@ -18,12 +18,12 @@ namespace {
 class SilentMediaPlayer : public MediaPlayer
 {
 public:
-    void setFileName(const QString &) override { }
-    void setRepeatCount(int) override { }
+    void setFileName(const QString &) override {}
+    void setRepeatCount(int) override {}
     PlayState playState() const override { return PlayState::Closed; }
-    void play() override { }
-    void stop() override { }
-    void setVolume(int) override { }
+    void play() override {}
+    void stop() override {}
+    void setVolume(int) override {}
 };
 
 } // namespace
