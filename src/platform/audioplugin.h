@@ -15,7 +15,7 @@ class AudioBackend;
 class MediaPlayer;
 
 // The program's sound, from the audio plugin beside the executable
-// (vindrel-sdlaudio.so): SDL2_mixer and the forty-odd libraries it brings
+// (plugins/vindrel-sdlaudio.so): SDL2_mixer and the forty-odd libraries it brings
 // would hold up the first window if the program linked them. The plugin is
 // loaded when the first sound or tune is due, and its device closes when this
 // object goes. Where the plugin cannot be loaded the program plays no sound
