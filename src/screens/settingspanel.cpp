@@ -82,6 +82,12 @@ void SettingsPanel::show()
         frame->show();
 }
 
+void SettingsPanel::setEnabled(bool enabled)
+{
+    for (design::Frame *frame : m_frames)
+        frame->setEnabled(enabled);
+}
+
 void SettingsPanel::close()
 {
     for (design::Frame *frame : m_frames)

@@ -25,6 +25,10 @@ public:
 
     // Shows the four frames; they stay until "Sluiten".
     void show();
+    // Whether its options and "Sluiten" take clicks and keys: not while the
+    // answer's sound plays, when a click would change the series or start it
+    // afresh unseen.
+    void setEnabled(bool enabled);
 
 Q_SIGNALS:
     // A click on an option of the series length, on "aan / uit", on
