@@ -5,13 +5,11 @@
 // carry names one point, however a grown-up wrote it.
 
 #include "exercise/exerciseline.h"
+#include "exercise/spellingpoint.h"
 #include "platform/textfilereader.h"
-#include "wordlist/spellingpoint.h"
 
 #include <QSet>
 #include <QTest>
-
-using namespace wordlist;
 
 class TstSpellingPoint : public QObject
 {
