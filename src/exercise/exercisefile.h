@@ -18,6 +18,9 @@ public:
     static constexpr int LineStep = 3;
 
     enum class Difficulty { Easy, Hard };
+    // "gemakkelijk" or "moeilijk", as the settings panel and the answer log
+    // call them.
+    static QString difficultyName(Difficulty difficulty);
 
     // The folder the program was started in, followed by "\Data\vindrel.txt" or
     // "\Data\vindrel2.txt".

@@ -20,8 +20,6 @@ constexpr char Separator = ',';
 constexpr char Quote = '"';
 constexpr int FieldCount = 8;
 
-const QByteArray Easy = QByteArrayLiteral("gemakkelijk");
-const QByteArray Hard = QByteArrayLiteral("moeilijk");
 const QByteArray Right = QByteArrayLiteral("goed");
 const QByteArray Wrong = QByteArrayLiteral("fout");
 const QByteArray TimeUp = QByteArrayLiteral("tijd om");
@@ -199,7 +197,7 @@ QByteArray formatAnswerLine(const AnswerRecord &answer)
     line += Separator;
     appendField(line, answer.name);
     line += Separator;
-    line += answer.hard ? Hard : Easy;
+    appendField(line, answer.level);
     line += Separator;
     appendField(line, answer.word);
     line += Separator;
@@ -227,9 +225,6 @@ std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line, TextPool &texts
     AnswerRecord answer;
     if (!parseMoment(fields[0], answer.date, answer.time))
         return std::nullopt;
-    const QByteArrayView level = fields[2];
-    if (level != Easy && level != Hard)
-        return std::nullopt;
     const auto outcome = outcomeOf(fields[6]);
     if (!outcome)
         return std::nullopt;
@@ -238,7 +233,7 @@ std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line, TextPool &texts
     if (error != std::errc() || end != seconds.data() + seconds.size())
         return std::nullopt;
     answer.name = texts.text(fields[1]);
-    answer.hard = level == Hard;
+    answer.level = texts.text(fields[2]);
     answer.word = texts.text(fields[3]);
     answer.spellingPoint = texts.text(fields[4]);
     answer.chosen = texts.text(fields[5]);
