@@ -262,7 +262,7 @@ Run play(const Scenario &scenario, int childNumber, int seed, Mode mode, double 
             const double seconds = knows ? 1.5 + 3 * uniform(answering) : 3 + 6.5 * uniform(answering);
 
             const QDateTime when = start.addSecs(i * 20);
-            model.add(AnswerRecord {when.date(), when.time(), name, false, exercise.word, scenario.points[exercise.point],
+            model.add(AnswerRecord {when.date(), when.time(), name, QStringLiteral("gemakkelijk"), exercise.word, scenario.points[exercise.point],
                                     QString(), right ? AnswerRecord::Outcome::Right : AnswerRecord::Outcome::Wrong, seconds});
             child.skill[std::size_t(exercise.point)] += (right ? GainAfterRight : GainAfterWrong) * (1 - knowing);
             practisedToday[std::size_t(exercise.point)] = true;
