@@ -6,7 +6,6 @@
 #include "platform/installation.h"
 #include "platform/textfilereader.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -106,7 +105,7 @@ ExerciseList::Read ExerciseList::read(const QString &path)
     platform::TextFileReader reader;
     if (!QFileInfo(path).isFile() || !reader.open(path))
         return {std::nullopt, exerciselist::nameOf(path, QString()),
-                QStringLiteral("de woordenlijst %1 bestaat niet of kan niet gelezen worden.").arg(QDir::toNativeSeparators(path))};
+                QStringLiteral("het bestand bestaat niet meer of kan niet gelezen worden.")};
     QStringList lines;
     while (const std::optional<QString> line = reader.readLine())
         lines.append(*line);
@@ -115,7 +114,6 @@ ExerciseList::Read ExerciseList::read(const QString &path)
 
 ExerciseList::Read ExerciseList::fromLines(const QString &path, const QStringList &lines)
 {
-    const QString shownPath = QDir::toNativeSeparators(path);
     ExerciseList list;
     list.m_path = path;
     list.m_header = exerciselist::readHeader(lines);
@@ -126,13 +124,13 @@ ExerciseList::Read ExerciseList::fromLines(const QString &path, const QStringLis
             continue;
         const std::optional<ExerciseLine> exercise = parseExerciseLine(line);
         if (!exercise || !exercise->rightChoiceNumber())
-            return {std::nullopt, name, QStringLiteral("regel %1 van de woordenlijst %2 is geen oefening.").arg(number).arg(shownPath)};
+            return {std::nullopt, name, QStringLiteral("regel %1 is geen oefening; \"Woordenlijst controleren\" zegt wat er mis is.").arg(number)};
         if (list.m_exercises.size() == exerciselist::MostExercises)
-            return {std::nullopt, name, QStringLiteral("de woordenlijst %1 heeft meer dan %2 oefeningen.").arg(shownPath).arg(exerciselist::MostExercises)};
+            return {std::nullopt, name, QStringLiteral("de lijst heeft meer dan %1 oefeningen.").arg(exerciselist::MostExercises)};
         list.m_exercises.append({number, *exercise});
     }
     if (list.m_exercises.isEmpty())
-        return {std::nullopt, name, QStringLiteral("de woordenlijst %1 heeft geen oefeningen.").arg(shownPath)};
+        return {std::nullopt, name, QStringLiteral("de lijst heeft geen oefeningen.")};
     return {list, name, QString()};
 }
 

@@ -104,7 +104,8 @@ bool SeriesController::startList()
         return false;
     ExerciseList::Read read = ExerciseList::read(m_settings.listPath);
     if (!read.list) {
-        qCWarning(lcVindrel, "%s; the easy exercise file is played instead", qUtf8Printable(read.problem));
+        qCWarning(lcVindrel, "word list %s: %s; the easy exercise file is played instead", qUtf8Printable(m_settings.listPath),
+                  qUtf8Printable(read.problem));
         m_settings.listPath.clear();
         m_settings.difficulty = ExerciseFile::Difficulty::Easy;
         Q_EMIT listSetAside(listSetAsideMessage(read.name));

@@ -6,6 +6,7 @@
 #include "audio/musicplayer.h"
 #include "audio/ui/musicpanel.h"
 #include "design/designwidgets.h"
+#include "exercise/wordlistshelf.h"
 #include "help/ui/helpwindow.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -27,6 +28,12 @@ using platform::twips;
 
 using namespace mainwindowdesign;
 
+namespace {
+
+const QString ListSetAsideTitle = QStringLiteral("Woordenlijst");
+
+} // namespace
+
 MainWindow::MainWindow(const platform::Services &services, const platform::Installation &installation, const Player &player,
                        MusicPlayer *music, design::FixedZoom zoom, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -35,11 +42,13 @@ MainWindow::MainWindow(const platform::Services &services, const platform::Insta
     , m_zoom(zoom)
     , m_music(music)
     , m_controller(new SeriesController(services, installation, player, this))
+    , m_listChoice(installation.settingsFile())
     , m_marquee(Caption)
 {
     setObjectName(QStringLiteral("frmVindrel"));
     setWindowTitle(Caption);
     design::setFill(this, Background);
+    m_controller->setList(m_listChoice.remembered());
     resize(WindowBox.size());
     move(WindowBox.topLeft());
 
@@ -137,7 +146,9 @@ void MainWindow::connectControls()
 
     connect(m_settings, &SettingsPanel::lengthChosen, m_controller, &SeriesController::setLength);
     connect(m_settings, &SettingsPanel::soundChosen, m_controller, &SeriesController::setSoundOn);
-    connect(m_settings, &SettingsPanel::difficultyChosen, m_controller, &SeriesController::setDifficulty);
+    connect(m_settings, &SettingsPanel::difficultyChosen, this, &MainWindow::chooseDifficulty);
+    connect(m_settings, &SettingsPanel::listChosen, this, &MainWindow::chooseList);
+    connect(m_controller, &SeriesController::listSetAside, this, &MainWindow::setListAside);
     connect(m_settings, &SettingsPanel::countdownChosen, m_controller, &SeriesController::setCountdownOn);
     connect(m_settings, &SettingsPanel::closed, this, &MainWindow::loadWindow);
 
@@ -292,7 +303,25 @@ void MainWindow::openHelp()
 
 void MainWindow::openSettings()
 {
-    m_settings->show();
+    m_settings->show(wordlistshelf::allLists(m_installation), m_controller->settings().listPath);
+}
+
+void MainWindow::chooseList(const QString &path)
+{
+    m_controller->setList(path);
+    m_listChoice.remember(path);
+}
+
+void MainWindow::chooseDifficulty(ExerciseFile::Difficulty difficulty)
+{
+    m_controller->setDifficulty(difficulty);
+    m_listChoice.forget();
+}
+
+void MainWindow::setListAside(const QString &message)
+{
+    m_listChoice.forget();
+    m_services.dialogs->warn(messageParent(), ListSetAsideTitle, message);
 }
 
 void MainWindow::openMusicPanel()

@@ -4,9 +4,13 @@
 #pragma once
 
 #include "exercise/series.h"
+#include "exercise/wordlistshelf.h"
 
 #include <QObject>
 
+class QComboBox;
+class QLabel;
+class QRadioButton;
 class QWidget;
 
 namespace design {
@@ -15,16 +19,20 @@ class Frame;
 
 // The settings panel: four frames on the main window for the series length,
 // the sound effects, the countdown and the difficulty, hidden until the
-// window shows them. The options start as given and say every change at once;
-// nothing is saved.
+// window shows them, and beside the difficulty a fifth with the word lists.
+// The design's options keep their marks while a list is chosen: a click on
+// "gemakkelijk" or "moeilijk" puts the list away.
+// The options start as given and say every change at once; the panel saves
+// nothing itself.
 class SettingsPanel : public QObject
 {
     Q_OBJECT
 public:
     SettingsPanel(const SeriesSettings &settings, QWidget *window);
 
-    // Shows the four frames; they stay until "Sluiten".
-    void show();
+    // Shows the frames, with the lists to choose from and the list chosen
+    // now (empty for none); they stay until "Sluiten".
+    void show(const QList<wordlistshelf::Entry> &lists, const QString &chosenList);
 
 Q_SIGNALS:
     // A click on an option of the series length, on "aan / uit", on
@@ -33,11 +41,18 @@ Q_SIGNALS:
     void soundChosen(bool on);
     void countdownChosen(bool on);
     void difficultyChosen(ExerciseFile::Difficulty difficulty);
+    // A word list was chosen in place of "gemakkelijk" or "moeilijk".
+    void listChosen(const QString &path);
     // "Sluiten" hid the frames; the window starts afresh with the settings.
     void closed();
 
 private:
     void close();
+    void chooseList(int index);
 
-    design::Frame *m_frames[4] = {};
+    design::Frame *m_frames[5] = {};
+    QRadioButton *m_easy = nullptr;
+    QRadioButton *m_hard = nullptr;
+    QComboBox *m_lists = nullptr;
+    QLabel *m_listProblems = nullptr;
 };
