@@ -42,8 +42,8 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
     : QObject(window)
 {
     const QFont frameFont = design::arial(14.25, false);
-    auto frame = [&](const char *name, const char *caption, int top, int height, int left = 2040, int width = 3495) {
-        auto *panel = new design::Frame(QLatin1String(name), QString::fromUtf8(caption), twipsRect(left, top, width, height), frameFont,
+    auto frame = [&](const char *name, const char *caption, const QRect &box) {
+        auto *panel = new design::Frame(QLatin1String(name), QString::fromUtf8(caption), box, frameFont,
                                         PaleYellow, DarkBlue, window);
         panel->hide();
         return panel;
@@ -51,11 +51,11 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
     // Listed in the order they are shown and hidden: fraInstellen, 2, 3, 4,
     // then the lists beside the difficulty, where the exercise stands during
     // a series.
-    m_frames[0] = frame("fraInstellen", "aantal oefeningen :", 4200, 855);
-    m_frames[1] = frame("fraInstellen2", "geluiden ?", 5040, 855);
-    m_frames[2] = frame("fraInstellen3", "oplossen binnen de tijd ?", 5880, 1455);
-    m_frames[3] = frame("fraInstellen4", "hoe wil je oefenen ?", 2760, 1455);
-    m_frames[4] = frame("fraLijsten", "of met een woordenlijst :", 2760, 2400, 5640, 4680);
+    m_frames[0] = frame("fraInstellen", "aantal oefeningen :", twipsRect(2040, 4200, 3495, 855));
+    m_frames[1] = frame("fraInstellen2", "geluiden ?", twipsRect(2040, 5040, 3495, 855));
+    m_frames[2] = frame("fraInstellen3", "oplossen binnen de tijd ?", CountdownFrameBox);
+    m_frames[3] = frame("fraInstellen4", "hoe wil je oefenen ?", twipsRect(2040, 2760, 3495, 1455));
+    m_frames[4] = frame("fraLijsten", "of met een woordenlijst :", ListFrameBox);
 
     auto *length10 = settingsButton<QRadioButton>(QStringLiteral("optAantal(0)"), QString::number(ShortSeries), twipsRect(240, 480, 855, 255),
                                                   m_frames[0]);
@@ -68,7 +68,7 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
     auto *timeCheck = settingsButton<QCheckBox>(QStringLiteral("chkTijd"), QStringLiteral("10 seconden"), twipsRect(240, 360, 2535, 420),
                                                 m_frames[2]);
     timeCheck->setChecked(settings.countdownOn);
-    auto *closeButton = new design::Button(QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), twipsRect(1080, 840, 1095, 495),
+    auto *closeButton = new design::Button(QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), CloseButtonBox,
                                            design::arial(15.75, false), Green, m_frames[2]);
     m_easy = settingsButton<QRadioButton>(QStringLiteral("opt1"), QStringLiteral("gemakkelijk"), twipsRect(240, 480, 2775, 375),
                                           m_frames[3]);
@@ -78,7 +78,7 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
 
     m_lists = new QComboBox(m_frames[4]);
     m_lists->setObjectName(QStringLiteral("cboLijst"));
-    m_lists->setGeometry(twipsRect(240, 480, 4200, 420));
+    m_lists->setGeometry(ListChooserBox);
     m_lists->setFont(design::arial(12, false));
     m_listProblems = new QLabel(m_frames[4]);
     m_listProblems->setObjectName(QStringLiteral("lblLijstFout"));

@@ -5,6 +5,7 @@
 
 #include "exercise/series.h"
 #include "exercise/wordlistshelf.h"
+#include "platform/twips.h"
 
 #include <QObject>
 
@@ -29,6 +30,13 @@ class SettingsPanel : public QObject
     Q_OBJECT
 public:
     SettingsPanel(const SeriesSettings &settings, QWidget *window);
+
+    // The frame of the lists, and the chooser inside it; the frame with
+    // "Sluiten", and the button inside it.
+    static constexpr QRect ListFrameBox = platform::twipsRect(5640, 2760, 4680, 2400);
+    static constexpr QRect ListChooserBox = platform::twipsRect(240, 480, 4200, 420);
+    static constexpr QRect CountdownFrameBox = platform::twipsRect(2040, 5880, 3495, 1455);
+    static constexpr QRect CloseButtonBox = platform::twipsRect(1080, 840, 1095, 495);
 
     // Shows the frames, with the lists to choose from and the list chosen
     // now (empty for none); they stay until "Sluiten".
