@@ -32,6 +32,21 @@ namespace {
 
 const QString ListSetAsideTitle = QStringLiteral("Woordenlijst");
 
+// What an exercise of a word list without a picture shows: a plain card,
+// so the child sees the exercise is whole.
+QPixmap plainCard(const QSize &size)
+{
+    QPixmap card(size);
+    card.fill(Qt::transparent);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal edge = size.width() / 40.0;
+    painter.setPen(QPen(DarkBlue, edge));
+    painter.setBrush(PaleYellow);
+    painter.drawRoundedRect(QRectF(card.rect()).adjusted(edge, edge, -edge, -edge), 4 * edge, 4 * edge);
+    return card;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const platform::Services &services, const platform::Installation &installation, const Player &player,
@@ -211,8 +226,10 @@ void MainWindow::showState()
 void MainWindow::showExercise()
 {
     const QString picturePath = m_controller->picturePath();
-    const QPixmap pixmap = platform::loadPicture(picturePath);
-    if (pixmap.isNull())
+    QPixmap pixmap;
+    if (picturePath.isEmpty())
+        pixmap = plainCard(ExercisePicture.box.size());
+    else if (pixmap = platform::loadPicture(picturePath); pixmap.isNull())
         qCWarning(lcVindrel) << "picture" << picturePath << "is missing or unreadable";
     m_exercisePicture->setPixmap(pixmap);
     m_gappedWord->setCaption(m_controller->gappedWord());

@@ -667,6 +667,20 @@ private Q_SLOTS:
         QVERIFY(ListChoice(fixture->installation.settingsFile()).remembered().isEmpty());
     }
 
+    // A list's exercise without a picture shows a plain card.
+    void aListsExerciseWithoutAPictureShowsACard()
+    {
+        const QString list = fixture->installation.wordListFolder() + QStringLiteral("/kaart.txt");
+        QVERIFY(QDir().mkpath(fixture->installation.wordListFolder()));
+        WindowFixture::writeFile(list, "|eend|e..nd|e|ee|ei|2|ee/e\r\n");
+        ListChoice(fixture->installation.settingsFile()).remember(list);
+        remakeWindow(fixture->services.services);
+        start();
+        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("e..nd"));
+        QVERIFY(control<design::Picture>(*window, "imgBeeld")->hasPicture());
+        QVERIFY(fixture->services.dialogs.shown.isEmpty());
+    }
+
     void missingPictureShowsAnEmptyFrame()
     {
         QFile::remove(fixture->applicationPath(QStringLiteral("Beeld/prent.gif")));
