@@ -6,7 +6,7 @@
 #include "audio/musicplayer.h"
 #include "audio/ui/musicpanel.h"
 #include "design/designwidgets.h"
-#include "exercise/wordlistshelf.h"
+#include "wordlist/wordlistshelf.h"
 #include "help/ui/helpwindow.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

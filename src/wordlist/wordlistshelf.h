@@ -20,8 +20,8 @@ struct Entry
 {
     QString path;
     QString name; // as the settings show it and the answer log writes it
-    // Why the list cannot be chosen, in one sentence that names it; empty
-    // when it can.
+    // Why the list cannot be chosen, in one sentence that names it: the
+    // checker finds an error in it. Empty when it can.
     QString problem;
 };
 
@@ -29,7 +29,8 @@ struct Entry
 QString shippedFolder(const platform::Installation &installation);
 
 // The lists of one folder, by name; a folder that does not exist has none.
-QList<Entry> listsIn(const QString &folder);
+// Pictures are looked for beside each list and in applicationFolder.
+QList<Entry> listsIn(const QString &folder, const QString &applicationFolder);
 
 // The program's lists, then the grown-up's own.
 QList<Entry> allLists(const platform::Installation &installation);
