@@ -409,7 +409,7 @@ Run play(const Scenario &scenario, int childNumber, int seed, Mode mode, double 
                 posterior->answered(exercise, right, seconds < 4.5);
 
             const QDateTime when = start.addSecs(i * 20);
-            model.add(AnswerRecord {when.date(), when.time(), name, false, exercise.word, scenario.points[exercise.point],
+            model.add(AnswerRecord {when.date(), when.time(), name, QStringLiteral("gemakkelijk"), exercise.word, scenario.points[exercise.point],
                                     QString(), right ? AnswerRecord::Outcome::Right : AnswerRecord::Outcome::Wrong, seconds});
             child.skill[std::size_t(exercise.point)] += (right ? GainAfterRight : GainAfterWrong) * (1 - knowing);
             practisedToday[std::size_t(exercise.point)] = true;

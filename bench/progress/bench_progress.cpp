@@ -195,7 +195,7 @@ int main(int argc, char *argv[])
     platform::SystemClock clock;
     AnswerRecorder recorder(clock, log);
     const AnswerRecorder::Exercise exercise{QStringLiteral("trein"), QStringLiteral("ei/ij"),
-                                            {QStringLiteral("ei"), QStringLiteral("ij"), QStringLiteral("e")}, false};
+                                            {QStringLiteral("ei"), QStringLiteral("ij"), QStringLiteral("e")}, QStringLiteral("gemakkelijk")};
     std::vector<double> writes;
     for (int round = 0; round < WriteRounds; ++round) {
         recorder.exerciseShown(exercise);

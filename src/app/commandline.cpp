@@ -27,13 +27,22 @@ const OptionText RewriteOption{{QStringLiteral("herschrijf"), QStringLiteral("fi
                                "BESTAND.bak."};
 const OptionText ProgressOption{{QStringLiteral("voortgang"), QStringLiteral("progress")},
                                 "Toon per kind welke spellingpunten het al kent en welke woorden het vaak fout schrijft."};
+const OptionText MakeOption{{QStringLiteral("maak"), QStringLiteral("make")},
+                            "Maak een woordenlijst uit WOORDEN, een tekstbestand met een woord per regel: Vindrel stelt per woord "
+                            "het gat en twee foute lettergroepen voor, toont ze en bewaart de lijst bij uw eigen woordenlijsten.",
+                            "WOORDEN"};
+const OptionText NameOption{{QStringLiteral("naam"), QStringLiteral("name")},
+                            "De naam van de lijst die --maak maakt, zoals het spel hem toont; zonder deze optie de naam van "
+                            "het bestand WOORDEN.",
+                            "NAAM"};
 const OptionText ZoomOption{{QStringLiteral("zoom")},
                             "Speel met alle schermen FACTOR keer vergroot, van 1 (de oorspronkelijke grootte) tot en met 10, "
                             "bijvoorbeeld --zoom 1.5. Zonder deze optie vullen de schermen het venster.",
                             "FACTOR"};
 const OptionText HelpOption{{QStringLiteral("h"), QStringLiteral("help")}, "Toon deze uitleg."};
 const OptionText VersionOption{{QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("versie")}, "Toon het versienummer."};
-const OptionText *const Options[] = {&CheckOption, &RewriteOption, &ProgressOption, &ZoomOption, &HelpOption, &VersionOption};
+const OptionText *const Options[] = {&CheckOption, &RewriteOption, &MakeOption, &NameOption, &ProgressOption,
+                                     &ZoomOption,  &HelpOption,    &VersionOption};
 
 QString mistake(const QString &what)
 {
@@ -80,12 +89,16 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
     if (!parser.parse(arguments)) {
         result.mode = CommandLine::Mode::Mistake;
         const QStringList unknown = parser.unknownOptionNames();
-        // --zoom, the one option with a value, stops the parser when it comes last.
+        // An option with a value stops the parser when it comes last.
         const bool zoomLacksValue = arguments.last().endsWith(QStringLiteral("-zoom"));
         if (!unknown.isEmpty())
             result.message = mistake(QStringLiteral("onbekende optie \"%1\".").arg(spelledOut({unknown.first()})));
+        else if (zoomLacksValue)
+            result.message = zoomMistake(QString());
+        else if (arguments.last().endsWith(QStringLiteral("-maak")) || arguments.last().endsWith(QStringLiteral("-make")))
+            result.message = mistake(QStringLiteral("--maak heeft de naam van een bestand met woorden nodig, bijvoorbeeld --maak woorden.txt."));
         else
-            result.message = zoomLacksValue ? zoomMistake(QString()) : mistake(QStringLiteral("deze opdracht is niet te volgen."));
+            result.message = mistake(QStringLiteral("deze opdracht is niet te volgen."));
         return result;
     }
 
@@ -96,6 +109,8 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
     const bool check = parser.isSet(CheckOption.names.first()) || result.rewrite;
     const bool zoomGiven = parser.isSet(ZoomOption.names.first());
     const bool progress = parser.isSet(ProgressOption.names.first());
+    const bool make = parser.isSet(MakeOption.names.first());
+    const bool named = parser.isSet(NameOption.names.first());
     if (zoomGiven)
         result.zoom = zoomFactor(parser.value(ZoomOption.names.first()));
     if (parser.isSet(HelpOption.names.first())) {
@@ -108,6 +123,16 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
     } else if (zoomGiven && (check || progress)) {
         result.mode = CommandLine::Mode::Mistake;
         result.message = mistake(QStringLiteral("--zoom hoort bij het spel, niet bij --controleer of --voortgang."));
+    } else if (make && (check || progress || zoomGiven || !result.files.isEmpty())) {
+        result.mode = CommandLine::Mode::Mistake;
+        result.message = mistake(QStringLiteral("--maak gaat alleen samen met --naam."));
+    } else if (make) {
+        result.mode = CommandLine::Mode::Make;
+        result.files = {QDir::cleanPath(start.absoluteFilePath(parser.value(MakeOption.names.first())))};
+        result.listName = parser.value(NameOption.names.first()).trimmed();
+    } else if (named) {
+        result.mode = CommandLine::Mode::Mistake;
+        result.message = mistake(QStringLiteral("--naam hoort bij --maak."));
     } else if (progress && !check && result.files.isEmpty()) {
         result.mode = CommandLine::Mode::Progress;
     } else if (!check && !result.files.isEmpty()) {
@@ -124,7 +149,8 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
 
 QString commandLineHelp()
 {
-    QString text = QStringLiteral("Gebruik: vindrel [--zoom FACTOR | --controleer [--herschrijf] BESTAND... | --voortgang]\n\n"
+    QString text = QStringLiteral("Gebruik: vindrel [--zoom FACTOR | --controleer [--herschrijf] BESTAND... | --maak WOORDEN [--naam NAAM] | "
+                                  "--voortgang]\n\n"
                                   "Zonder opties start Vindrel, het spel.\n\n"
                                   "Opties:\n");
     for (const OptionText *option : Options) {

@@ -17,6 +17,7 @@ struct CommandLine
         Check,         // check the files and print the report
         CheckInWindow, // ask for the files and show the report in a window
         Progress,      // the grown-ups' window with each child's progress
+        Make,          // make a word list from the words in files.first()
         Help,
         Version,
         Mistake, // the command line cannot be followed: message says why
@@ -25,6 +26,8 @@ struct CommandLine
     Mode mode = Mode::Play;
     QStringList files;
     bool rewrite = false;
+    // The name of a list made with --maak; empty: the words file's name.
+    QString listName;
     // The zoom the player fixed for the whole game; none follows the window.
     std::optional<qreal> zoom;
     QString message;

@@ -7,12 +7,15 @@
 #include "app/game.h"
 #include "app/programsetup.h"
 #include "platform/installation.h"
+#include "platform/textfilereader.h"
+#include "wordlist/listmaker.h"
 #include "wordlist/wordlistchecker.h"
 #include "wordlist/wordlistrewrite.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -48,6 +51,38 @@ int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
     const QList<CheckedFile> checked = checker.check(commandLine.files);
     out << reportText(checked);
     return std::max(status, exitStatus(checked));
+}
+
+// Proposals for the words of a file, saved as a list of the user's own.
+int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString wordsFile = commandLine.files.first();
+    platform::TextFileReader reader;
+    if (!QFileInfo(wordsFile).isFile() || !reader.open(wordsFile)) {
+        err << QStringLiteral("vindrel: het bestand %1 bestaat niet of kan niet gelezen worden.\n").arg(QDir::toNativeSeparators(wordsFile));
+        return 2;
+    }
+    QStringList lines;
+    while (const std::optional<QString> line = reader.readLine())
+        lines.append(*line);
+    const QString name = commandLine.listName.isEmpty() ? QFileInfo(wordsFile).completeBaseName() : commandLine.listName;
+    const wordlist::MadeList list =
+        wordlist::makeList(wordlist::wordsOf(lines), name, platform::Installation::ofThisProgram(QDir::currentPath()));
+    out << wordlist::proposalReport(list) << '\n';
+    if (list.exerciseCount() == 0) {
+        err << QStringLiteral("vindrel: geen enkel woord kreeg een oefening; er is niets bewaard.\n");
+        return 1;
+    }
+    if (const QString problem = wordlist::saveList(list); !problem.isEmpty()) {
+        err << QStringLiteral("vindrel: ") << problem << '\n';
+        return 1;
+    }
+    out << QStringLiteral("Bewaard als %1. Kies de lijst in Vindrel bij de instellingen, onder \"of met een woordenlijst\".\n")
+               .arg(QDir::toNativeSeparators(list.path));
+    return 0;
 }
 
 // The grown-ups' windows are a program of their own, so that the child's
@@ -106,6 +141,8 @@ int startVindrel(int argc, char *argv[])
         return 2;
     case CommandLine::Mode::Check:
         return checkInTerminal(argc, argv, commandLine);
+    case CommandLine::Mode::Make:
+        return makeInTerminal(argc, argv, commandLine);
     case CommandLine::Mode::CheckInWindow:
     case CommandLine::Mode::Progress:
         return startGrownUpsProgram(argv);

@@ -17,6 +17,11 @@ QString ExerciseFile::pathFor(Difficulty difficulty, const QString &startFolder)
         .filePath(difficulty == Difficulty::Easy ? QStringLiteral("Data/vindrel.txt") : QStringLiteral("Data/vindrel2.txt"));
 }
 
+QString ExerciseFile::difficultyName(Difficulty difficulty)
+{
+    return difficulty == Difficulty::Easy ? QStringLiteral("gemakkelijk") : QStringLiteral("moeilijk");
+}
+
 void ExerciseFile::start(const QString &path, double uniformValue)
 {
     m_path = path;

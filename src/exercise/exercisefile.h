@@ -21,6 +21,9 @@ public:
     static constexpr qint64 LargestFileBytes = 1024 * 1024;
 
     enum class Difficulty { Easy, Hard };
+    // "gemakkelijk" or "moeilijk", as the settings panel and the answer log
+    // call them.
+    static QString difficultyName(Difficulty difficulty);
 
     // The folder the program was started in, followed by "\Data\vindrel.txt" or
     // "\Data\vindrel2.txt".

@@ -8,14 +8,17 @@
 
 #include <QString>
 
-// What the settings panel chooses, for the run only; every start begins with
-// these values.
+// What the settings panel chooses. Every start begins with these values, but
+// for a word list a grown-up chose, which is remembered.
 struct SeriesSettings
 {
     int length = 10; // exercises in a series: 10 or 20
     bool soundOn = true;
     bool countdownOn = true;
     ExerciseFile::Difficulty difficulty = ExerciseFile::Difficulty::Easy;
+    // A word list played instead of the exercise file of the difficulty;
+    // empty for none.
+    QString listPath;
 };
 
 // The state of one series of exercises: choice, counts, score, countdown and

@@ -5,8 +5,10 @@
 
 #include "audio/soundeffects.h"
 #include "exercise/player.h"
+#include "exercise/spellingpoint.h"
 #include "platform/clock.h"
 #include "platform/installation.h"
+#include "platform/logging.h"
 #include "platform/random.h"
 #include "platform/soundoutput.h"
 
@@ -15,6 +17,12 @@ namespace {
 constexpr int CountdownIntervalMs = 1000;
 
 const QString ExerciseProblemTitle = QStringLiteral("Probleem met de oefeningen");
+
+QString listSetAsideMessage(const QString &name)
+{
+    return QStringLiteral("De woordenlijst \"%1\" kan nu niet gebruikt worden. Je oefent met de woorden van \"%2\".")
+        .arg(name, ExerciseFile::difficultyName(ExerciseFile::Difficulty::Easy));
+}
 
 } // namespace
 
@@ -76,11 +84,44 @@ void SeriesController::start()
     if (m_state != State::Waiting)
         return;
     m_services.random->reseedFromClock();
-    const double draw = m_services.random->nextUniform();
-    m_exerciseFile.start(ExerciseFile::pathFor(m_settings.difficulty, m_exerciseFolder), draw);
-    if (!showExercise(m_exerciseFile.loadNext()))
-        return;
-    startCountdown();
+    if (startList() || startExerciseFile())
+        startCountdown();
+}
+
+bool SeriesController::startExerciseFile()
+{
+    m_list.reset();
+    m_level = ExerciseFile::difficultyName(m_settings.difficulty);
+    m_exerciseFile.start(ExerciseFile::pathFor(m_settings.difficulty, m_exerciseFolder), m_services.random->nextUniform());
+    return showExercise(m_exerciseFile.loadNext());
+}
+
+// A list that cannot serve is set aside before the series begins: the child
+// hears so in a sentence of its own, and plays the easy file instead.
+bool SeriesController::startList()
+{
+    if (m_settings.listPath.isEmpty())
+        return false;
+    ExerciseList::Read read = ExerciseList::read(m_settings.listPath);
+    if (!read.list) {
+        qCWarning(lcVindrel, "word list %s: %s; the easy exercise file is played instead", qUtf8Printable(m_settings.listPath),
+                  qUtf8Printable(read.problem));
+        m_settings.listPath.clear();
+        m_settings.difficulty = ExerciseFile::Difficulty::Easy;
+        Q_EMIT listSetAside(listSetAsideMessage(read.name));
+        return false;
+    }
+    m_list = std::move(read.list);
+    m_level = m_list->name();
+    m_listOrder.start(int(m_list->exercises().size()), m_services.random->nextUniform());
+    showNextListExercise();
+    return true;
+}
+
+void SeriesController::showNextListExercise()
+{
+    const ExerciseLine &exercise = m_list->exercises().at(m_listOrder.next()).exercise;
+    showExercise(exercise, exerciselist::findPicture(exercise.picturePath, m_list->folder(), m_applicationFolder));
 }
 
 bool SeriesController::showExercise(const ExerciseFile::Loaded &loaded)
@@ -90,15 +131,21 @@ bool SeriesController::showExercise(const ExerciseFile::Loaded &loaded)
     if (!loaded.exercise)
         return false;
     const ExerciseLine &exercise = *loaded.exercise;
-    // The file gives only lines whose right group is 1, 2 or 3.
+    showExercise(exercise, platform::localPath(m_applicationFolder, exercise.picturePath));
+    return true;
+}
+
+void SeriesController::showExercise(const ExerciseLine &exercise, const QString &picturePath)
+{
+    // Files and lists give only lines whose right group is 1, 2 or 3.
     m_series.setExercise(exercise.word, exercise.rightChoiceNumber().value_or(0));
     m_series.clearChoice();
-    m_answerLog.exerciseShown({exercise.word, exercise.spellingPoint, exercise.choices, hard()});
-    m_picturePath = platform::localPath(m_applicationFolder, exercise.picturePath);
+    // One point is logged by one label, however the list writes it.
+    m_answerLog.exerciseShown({exercise.word, canonicalSpellingPointLabel(exercise.spellingPoint), exercise.choices, m_level});
+    m_picturePath = picturePath;
     m_gappedWord = exercise.gappedWord;
     m_choices = QStringList(std::begin(exercise.choices), std::end(exercise.choices));
     setState(State::Choosing);
-    return true;
 }
 
 void SeriesController::choose(int group)
@@ -180,7 +227,9 @@ void SeriesController::next()
 {
     if (m_state != State::Answered)
         return;
-    if (!showExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
+    if (m_list) {
+        showNextListExercise();
+    } else if (!showExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
         m_countdownTimer->stop();
         reset();
         return;
@@ -251,6 +300,12 @@ void SeriesController::setCountdownOn(bool on)
 void SeriesController::setDifficulty(ExerciseFile::Difficulty difficulty)
 {
     m_settings.difficulty = difficulty;
+    m_settings.listPath.clear();
+}
+
+void SeriesController::setList(const QString &path)
+{
+    m_settings.listPath = path;
 }
 
 SeriesController::Tally SeriesController::tally() const

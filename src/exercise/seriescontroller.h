@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exercise/exercisefile.h"
+#include "exercise/exerciselist.h"
 #include "exercise/series.h"
 #include "platform/services.h"
 #include "progress/answerrecorder.h"
@@ -66,9 +67,9 @@ public:
 
     State state() const { return m_state; }
 
-    // The exercise on screen: its picture, the word with its gap and the
-    // three letter groups; after the answer, whether it was right and the
-    // whole word.
+    // The exercise on screen: its picture (empty when it has none), the word
+    // with its gap and the three letter groups; after the answer, whether it
+    // was right and the whole word.
     QString picturePath() const { return m_picturePath; }
     QString gappedWord() const { return m_gappedWord; }
     QStringList choices() const { return m_choices; }
@@ -84,6 +85,11 @@ public:
 
     const Series &series() const { return m_series; }
     const ExerciseFile &exerciseFile() const { return m_exerciseFile; }
+    // The word list the running series plays; nothing for an exercise file.
+    const std::optional<ExerciseList> &playedList() const { return m_list; }
+    // What the answer log calls what the series plays: "gemakkelijk",
+    // "moeilijk" or the list's name.
+    QString level() const { return m_level; }
     const SeriesSettings &settings() const { return m_settings; }
 
     // Whether the child's clicks and keys count: not while an answer's sound
@@ -117,7 +123,11 @@ public:
     void setLength(int length);
     void setSoundOn(bool on);
     void setCountdownOn(bool on);
+    // One of the two exercise files, in place of a word list.
     void setDifficulty(ExerciseFile::Difficulty difficulty);
+    // A word list in place of the exercise files. It is read whole at
+    // "Starten", so nothing done to the file during a series reaches the child.
+    void setList(const QString &path);
 
 Q_SIGNALS:
     // Something the window shows has changed: the state, the exercise, the
@@ -128,18 +138,27 @@ Q_SIGNALS:
     // A Dutch message about a file: an exercise file that cannot serve, or
     // best results that cannot be saved.
     void problem(const QString &title, const QString &text);
+    // The chosen word list could not serve at "Starten"; the series plays the
+    // easy exercise file instead, and the settings say so from now on.
+    // message tells the child in a sentence without a file's details.
+    void listSetAside(const QString &message);
 
 private:
     void setState(State state);
     void reset();
     bool showExercise(const ExerciseFile::Loaded &loaded);
+    void showExercise(const ExerciseLine &exercise, const QString &picturePath);
+    bool startList();
+    bool startExerciseFile();
+    void showNextListExercise();
     void answerSoundOver();
     void startCountdown();
     void restartCountdown();
     void countdownStep();
     void stopSound();
     void recordBestResult();
-    bool hard() const { return m_settings.difficulty == ExerciseFile::Difficulty::Hard; }
+    // The hard file's bonus is for the hard file only; a list earns the easy one.
+    bool hard() const { return !m_list && m_settings.difficulty == ExerciseFile::Difficulty::Hard; }
 
     platform::Services m_services;
     QString m_applicationFolder;
@@ -150,6 +169,9 @@ private:
     SeriesSettings m_settings;
     Series m_series;
     ExerciseFile m_exerciseFile;
+    std::optional<ExerciseList> m_list;
+    ListOrder m_listOrder;
+    QString m_level;
     AnswerRecorder m_answerLog;
     BestResultsUpdater m_bestResults;
     QByteArray m_rightSound;

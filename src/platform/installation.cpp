@@ -74,6 +74,11 @@ QString Installation::wordListFolder() const
     return m_userDataFolder + QStringLiteral("/woordenlijsten");
 }
 
+QString Installation::settingsFile() const
+{
+    return m_userDataFolder + QStringLiteral("/instellingen.ini");
+}
+
 QString Installation::applicationFile(const QString &name) const
 {
     return QDir(m_applicationFolder).filePath(name);

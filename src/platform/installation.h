@@ -43,6 +43,9 @@ public:
     QString answerLog() const;
     // The grown-ups' own word lists.
     QString wordListFolder() const;
+    // The choices this user keeps from one start to the next (QSettings,
+    // INI format).
+    QString settingsFile() const;
 
     // The grown-ups' program, beside the game: Voortgang and the word-list
     // check in a window.

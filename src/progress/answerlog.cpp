@@ -24,8 +24,6 @@ constexpr char Quote = '"';
 constexpr char FormulaMark = '\'';
 constexpr int FieldCount = 8;
 
-const QByteArray Easy = QByteArrayLiteral("gemakkelijk");
-const QByteArray Hard = QByteArrayLiteral("moeilijk");
 const QByteArray Right = QByteArrayLiteral("goed");
 const QByteArray Wrong = QByteArrayLiteral("fout");
 const QByteArray TimeUp = QByteArrayLiteral("tijd om");
@@ -323,7 +321,7 @@ QByteArray formatAnswerLine(const AnswerRecord &answer)
     line += Separator;
     appendField(line, answer.name);
     line += Separator;
-    line += answer.hard ? Hard : Easy;
+    appendField(line, answer.level);
     line += Separator;
     appendField(line, answer.word);
     line += Separator;
@@ -351,9 +349,6 @@ std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line, TextPool &texts
     AnswerRecord answer;
     if (!parseMoment(fields[0], answer.date, answer.time))
         return std::nullopt;
-    const QByteArrayView level = fields[2];
-    if (level != Easy && level != Hard)
-        return std::nullopt;
     const auto outcome = outcomeOf(fields[6]);
     if (!outcome)
         return std::nullopt;
@@ -362,7 +357,7 @@ std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line, TextPool &texts
     if (error != std::errc() || end != seconds.data() + seconds.size())
         return std::nullopt;
     answer.name = texts.text(withoutMark(fields[1]));
-    answer.hard = level == Hard;
+    answer.level = texts.text(withoutMark(fields[2]));
     answer.word = texts.text(withoutMark(fields[3]));
     answer.spellingPoint = texts.text(withoutMark(fields[4]));
     answer.chosen = texts.text(withoutMark(fields[5]));

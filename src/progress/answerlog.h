@@ -25,7 +25,9 @@ struct AnswerRecord
     QDate date;
     QTime time;
     QString name;
-    bool hard = false;
+    // What the child practised: "gemakkelijk" or "moeilijk" for the two
+    // exercise files, a word list's name for a list.
+    QString level;
     QString word;
     QString spellingPoint; // empty for an exercise line that names none
     QString chosen;        // the letter group chosen; empty when none was

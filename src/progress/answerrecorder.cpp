@@ -29,7 +29,7 @@ void AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, b
     answer.date = now.date();
     answer.time = now.time();
     answer.name = name;
-    answer.hard = m_exercise->hard;
+    answer.level = m_exercise->level;
     answer.word = m_exercise->word;
     answer.spellingPoint = m_exercise->spellingPoint;
     answer.chosen = group >= 1 && group <= 3 ? m_exercise->choices[group - 1] : QString();

@@ -30,7 +30,7 @@ public:
         QString word;
         QString spellingPoint;
         std::array<QString, 3> choices;
-        bool hard = false;
+        QString level; // as AnswerRecord::level
     };
 
     AnswerRecorder(const platform::Clock &clock, const QString &logPath);

@@ -6,6 +6,7 @@
 #include "audio/musicplayer.h"
 #include "audio/ui/musicpanel.h"
 #include "design/designwidgets.h"
+#include "wordlist/wordlistshelf.h"
 #include "help/ui/helpwindow.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -27,6 +28,27 @@ using platform::twips;
 
 using namespace mainwindowdesign;
 
+namespace {
+
+const QString ListSetAsideTitle = QStringLiteral("Woordenlijst");
+
+// What an exercise of a word list without a picture shows: a plain card,
+// so the child sees the exercise is whole.
+QPixmap plainCard(const QSize &size)
+{
+    QPixmap card(size);
+    card.fill(Qt::transparent);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal edge = size.width() / 40.0;
+    painter.setPen(QPen(DarkBlue, edge));
+    painter.setBrush(PaleYellow);
+    painter.drawRoundedRect(QRectF(card.rect()).adjusted(edge, edge, -edge, -edge), 4 * edge, 4 * edge);
+    return card;
+}
+
+} // namespace
+
 MainWindow::MainWindow(const platform::Services &services, const platform::Installation &installation, const Player &player,
                        MusicPlayer *music, design::FixedZoom zoom, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -35,11 +57,13 @@ MainWindow::MainWindow(const platform::Services &services, const platform::Insta
     , m_zoom(zoom)
     , m_music(music)
     , m_controller(new SeriesController(services, installation, player, this))
+    , m_listChoice(installation.settingsFile())
     , m_marquee(Caption)
 {
     setObjectName(QStringLiteral("frmVindrel"));
     setWindowTitle(Caption);
     design::setFill(this, Background);
+    m_controller->setList(m_listChoice.remembered());
     resize(WindowBox.size());
     move(WindowBox.topLeft());
 
@@ -137,7 +161,9 @@ void MainWindow::connectControls()
 
     connect(m_settings, &SettingsPanel::lengthChosen, m_controller, &SeriesController::setLength);
     connect(m_settings, &SettingsPanel::soundChosen, m_controller, &SeriesController::setSoundOn);
-    connect(m_settings, &SettingsPanel::difficultyChosen, m_controller, &SeriesController::setDifficulty);
+    connect(m_settings, &SettingsPanel::difficultyChosen, this, &MainWindow::chooseDifficulty);
+    connect(m_settings, &SettingsPanel::listChosen, this, &MainWindow::chooseList);
+    connect(m_controller, &SeriesController::listSetAside, this, &MainWindow::setListAside);
     connect(m_settings, &SettingsPanel::countdownChosen, m_controller, &SeriesController::setCountdownOn);
     connect(m_settings, &SettingsPanel::closed, this, &MainWindow::loadWindow);
 
@@ -203,8 +229,10 @@ void MainWindow::showState()
 void MainWindow::showExercise()
 {
     const QString picturePath = m_controller->picturePath();
-    const QPixmap pixmap = platform::loadPicture(picturePath);
-    if (pixmap.isNull())
+    QPixmap pixmap;
+    if (picturePath.isEmpty())
+        pixmap = plainCard(ExercisePicture.box.size());
+    else if (pixmap = platform::loadPicture(picturePath); pixmap.isNull())
         qCWarning(lcVindrel) << "picture" << picturePath << "is missing or unreadable";
     m_exercisePicture->setPixmap(pixmap);
     m_gappedWord->setCaption(m_controller->gappedWord());
@@ -295,7 +323,25 @@ void MainWindow::openHelp()
 
 void MainWindow::openSettings()
 {
-    m_settings->show();
+    m_settings->show(wordlistshelf::allLists(m_installation), m_controller->settings().listPath);
+}
+
+void MainWindow::chooseList(const QString &path)
+{
+    m_controller->setList(path);
+    m_listChoice.remember(path);
+}
+
+void MainWindow::chooseDifficulty(ExerciseFile::Difficulty difficulty)
+{
+    m_controller->setDifficulty(difficulty);
+    m_listChoice.forget();
+}
+
+void MainWindow::setListAside(const QString &message)
+{
+    m_listChoice.forget();
+    m_services.dialogs->warn(messageParent(), ListSetAsideTitle, message);
 }
 
 void MainWindow::openMusicPanel()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "design/designzoom.h"
+#include "exercise/listchoice.h"
 #include "exercise/seriescontroller.h"
 #include "platform/installation.h"
 #include "screens/marquee.h"
@@ -76,6 +77,10 @@ private:
     void openScores();
     void openHelp();
     void openSettings();
+    // What the settings panel chose, for the series and for the next start.
+    void chooseList(const QString &path);
+    void chooseDifficulty(ExerciseFile::Difficulty difficulty);
+    void setListAside(const QString &message);
     void openMusicPanel();
     void toggleMusic();
     void leaveProgram();
@@ -87,6 +92,7 @@ private:
     design::FixedZoom m_zoom;
     MusicPlayer *m_music;
     SeriesController *m_controller;
+    ListChoice m_listChoice;
     Marquee m_marquee;
     bool m_leaving = false;
     QPointer<BestResultsScreen> m_scores;

@@ -7,7 +7,10 @@
 #include "platform/twips.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 using platform::twipsRect;
 
@@ -17,6 +20,9 @@ using namespace design::colours;
 
 constexpr int ShortSeries = 10;
 constexpr int LongSeries = 20;
+
+// The first line of the list chooser, for no list.
+const QString NoList = QStringLiteral("(geen lijst)");
 
 template<typename Button>
 Button *settingsButton(const QString &name, const QString &text, const QRect &box, QWidget *frame)
@@ -36,17 +42,20 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
     : QObject(window)
 {
     const QFont frameFont = design::arial(14.25, false);
-    auto frame = [&](const char *name, const char *caption, int top, int height) {
-        auto *panel = new design::Frame(QLatin1String(name), QString::fromUtf8(caption), twipsRect(2040, top, 3495, height), frameFont,
+    auto frame = [&](const char *name, const char *caption, const QRect &box) {
+        auto *panel = new design::Frame(QLatin1String(name), QString::fromUtf8(caption), box, frameFont,
                                         PaleYellow, DarkBlue, window);
         panel->hide();
         return panel;
     };
-    // Listed in the order they are shown and hidden: fraInstellen, 2, 3, 4.
-    m_frames[0] = frame("fraInstellen", "aantal oefeningen :", 4200, 855);
-    m_frames[1] = frame("fraInstellen2", "geluiden ?", 5040, 855);
-    m_frames[2] = frame("fraInstellen3", "oplossen binnen de tijd ?", 5880, 1455);
-    m_frames[3] = frame("fraInstellen4", "hoe wil je oefenen ?", 2760, 1455);
+    // Listed in the order they are shown and hidden: fraInstellen, 2, 3, 4,
+    // then the lists beside the difficulty, where the exercise stands during
+    // a series.
+    m_frames[0] = frame("fraInstellen", "aantal oefeningen :", twipsRect(2040, 4200, 3495, 855));
+    m_frames[1] = frame("fraInstellen2", "geluiden ?", twipsRect(2040, 5040, 3495, 855));
+    m_frames[2] = frame("fraInstellen3", "oplossen binnen de tijd ?", CountdownFrameBox);
+    m_frames[3] = frame("fraInstellen4", "hoe wil je oefenen ?", twipsRect(2040, 2760, 3495, 1455));
+    m_frames[4] = frame("fraLijsten", "of met een woordenlijst :", ListFrameBox);
 
     auto *length10 = settingsButton<QRadioButton>(QStringLiteral("optAantal(0)"), QString::number(ShortSeries), twipsRect(240, 480, 855, 255),
                                                   m_frames[0]);
@@ -59,25 +68,58 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
     auto *timeCheck = settingsButton<QCheckBox>(QStringLiteral("chkTijd"), QStringLiteral("10 seconden"), twipsRect(240, 360, 2535, 420),
                                                 m_frames[2]);
     timeCheck->setChecked(settings.countdownOn);
-    auto *closeButton = new design::Button(QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), twipsRect(1080, 840, 1095, 495),
+    auto *closeButton = new design::Button(QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), CloseButtonBox,
                                            design::arial(15.75, false), Green, m_frames[2]);
-    auto *easy = settingsButton<QRadioButton>(QStringLiteral("opt1"), QStringLiteral("gemakkelijk"), twipsRect(240, 480, 2775, 375),
-                                              m_frames[3]);
-    auto *hard = settingsButton<QRadioButton>(QStringLiteral("opt2"), QStringLiteral("moeilijk"), twipsRect(240, 960, 2775, 375),
-                                              m_frames[3]);
-    (settings.difficulty == ExerciseFile::Difficulty::Hard ? hard : easy)->setChecked(true);
+    m_easy = settingsButton<QRadioButton>(QStringLiteral("opt1"), QStringLiteral("gemakkelijk"), twipsRect(240, 480, 2775, 375),
+                                          m_frames[3]);
+    m_hard = settingsButton<QRadioButton>(QStringLiteral("opt2"), QStringLiteral("moeilijk"), twipsRect(240, 960, 2775, 375),
+                                          m_frames[3]);
+    (settings.difficulty == ExerciseFile::Difficulty::Hard ? m_hard : m_easy)->setChecked(true);
+
+    m_lists = new QComboBox(m_frames[4]);
+    m_lists->setObjectName(QStringLiteral("cboLijst"));
+    m_lists->setGeometry(ListChooserBox);
+    m_lists->setFont(design::arial(12, false));
+    m_listProblems = new QLabel(m_frames[4]);
+    m_listProblems->setObjectName(QStringLiteral("lblLijstFout"));
+    m_listProblems->setGeometry(twipsRect(240, 1020, 4200, 1260));
+    m_listProblems->setFont(design::arial(9, false));
+    m_listProblems->setWordWrap(true);
+    m_listProblems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    design::setTextColour(m_listProblems, DarkRed);
 
     connect(length10, &QRadioButton::clicked, this, [this] { Q_EMIT lengthChosen(ShortSeries); });
     connect(length20, &QRadioButton::clicked, this, [this] { Q_EMIT lengthChosen(LongSeries); });
     connect(soundCheck, &QCheckBox::clicked, this, &SettingsPanel::soundChosen);
     connect(timeCheck, &QCheckBox::clicked, this, &SettingsPanel::countdownChosen);
-    connect(easy, &QRadioButton::clicked, this, [this] { Q_EMIT difficultyChosen(ExerciseFile::Difficulty::Easy); });
-    connect(hard, &QRadioButton::clicked, this, [this] { Q_EMIT difficultyChosen(ExerciseFile::Difficulty::Hard); });
+    for (QRadioButton *button : {m_easy, m_hard}) {
+        connect(button, &QRadioButton::clicked, this, [this, button] {
+            m_lists->setCurrentIndex(0);
+            Q_EMIT difficultyChosen(button == m_hard ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy);
+        });
+    }
+    connect(m_lists, &QComboBox::activated, this, &SettingsPanel::chooseList);
     connect(closeButton, &QPushButton::clicked, this, &SettingsPanel::close);
 }
 
-void SettingsPanel::show()
+void SettingsPanel::show(const QList<wordlistshelf::Entry> &lists, const QString &chosenList)
 {
+    m_lists->clear();
+    m_lists->addItem(NoList);
+    auto *model = qobject_cast<QStandardItemModel *>(m_lists->model());
+    QStringList problems;
+    for (const wordlistshelf::Entry &list : lists) {
+        m_lists->addItem(list.name, list.path);
+        if (!list.problem.isEmpty()) {
+            // Shown, so the grown-up sees it is there, but not to be chosen.
+            model->item(m_lists->count() - 1)->setEnabled(false);
+            m_lists->setItemData(m_lists->count() - 1, list.problem, Qt::ToolTipRole);
+            problems.append(list.problem);
+        }
+    }
+    const int chosen = chosenList.isEmpty() ? -1 : m_lists->findData(chosenList);
+    m_lists->setCurrentIndex(std::max(chosen, 0));
+    m_listProblems->setText(problems.join(QLatin1Char(' ')));
     for (design::Frame *frame : m_frames)
         frame->show();
 }
@@ -86,6 +128,17 @@ void SettingsPanel::setEnabled(bool enabled)
 {
     for (design::Frame *frame : m_frames)
         frame->setEnabled(enabled);
+}
+
+void SettingsPanel::chooseList(int index)
+{
+    const QString path = m_lists->itemData(index).toString();
+    if (path.isEmpty()) {
+        // "(geen lijst)": the difficulty marked counts again.
+        Q_EMIT difficultyChosen(m_hard->isChecked() ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy);
+        return;
+    }
+    Q_EMIT listChosen(path);
 }
 
 void SettingsPanel::close()

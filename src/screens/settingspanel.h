@@ -4,9 +4,14 @@
 #pragma once
 
 #include "exercise/series.h"
+#include "wordlist/wordlistshelf.h"
+#include "platform/twips.h"
 
 #include <QObject>
 
+class QComboBox;
+class QLabel;
+class QRadioButton;
 class QWidget;
 
 namespace design {
@@ -15,19 +20,30 @@ class Frame;
 
 // The settings panel: four frames on the main window for the series length,
 // the sound effects, the countdown and the difficulty, hidden until the
-// window shows them. The options start as given and say every change at once;
-// nothing is saved.
+// window shows them, and beside the difficulty a fifth with the word lists.
+// The design's options keep their marks while a list is chosen: a click on
+// "gemakkelijk" or "moeilijk" puts the list away.
+// The options start as given and say every change at once; the panel saves
+// nothing itself.
 class SettingsPanel : public QObject
 {
     Q_OBJECT
 public:
     SettingsPanel(const SeriesSettings &settings, QWidget *window);
 
-    // Shows the four frames; they stay until "Sluiten".
-    void show();
-    // Whether its options and "Sluiten" take clicks and keys: not while the
-    // answer's sound plays, when a click would change the series or start it
-    // afresh unseen.
+    // The frame of the lists, and the chooser inside it; the frame with
+    // "Sluiten", and the button inside it.
+    static constexpr QRect ListFrameBox = platform::twipsRect(5640, 2760, 4680, 2400);
+    static constexpr QRect ListChooserBox = platform::twipsRect(240, 480, 4200, 420);
+    static constexpr QRect CountdownFrameBox = platform::twipsRect(2040, 5880, 3495, 1455);
+    static constexpr QRect CloseButtonBox = platform::twipsRect(1080, 840, 1095, 495);
+
+    // Shows the frames, with the lists to choose from and the list chosen
+    // now (empty for none); they stay until "Sluiten".
+    void show(const QList<wordlistshelf::Entry> &lists, const QString &chosenList);
+    // Whether its options, the lists and "Sluiten" take clicks and keys: not
+    // while the answer's sound plays, when a click would change the series or
+    // start it afresh unseen.
     void setEnabled(bool enabled);
 
 Q_SIGNALS:
@@ -37,11 +53,18 @@ Q_SIGNALS:
     void soundChosen(bool on);
     void countdownChosen(bool on);
     void difficultyChosen(ExerciseFile::Difficulty difficulty);
+    // A word list was chosen in place of "gemakkelijk" or "moeilijk".
+    void listChosen(const QString &path);
     // "Sluiten" hid the frames; the window starts afresh with the settings.
     void closed();
 
 private:
     void close();
+    void chooseList(int index);
 
-    design::Frame *m_frames[4] = {};
+    design::Frame *m_frames[5] = {};
+    QRadioButton *m_easy = nullptr;
+    QRadioButton *m_hard = nullptr;
+    QComboBox *m_lists = nullptr;
+    QLabel *m_listProblems = nullptr;
 };

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "wordlist/spellingpoint.h"
+#include "exercise/spellingpoint.h"
 
 #include <QList>
 #include <QString>

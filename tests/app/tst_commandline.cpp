@@ -122,10 +122,57 @@ private Q_SLOTS:
         QCOMPARE(parsed.message, message);
     }
 
+    // --maak takes the words file as its value, --naam the list's name.
+    void make_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<QString>("message");
+
+        const QString words = QStringLiteral("woorden.txt");
+        const QStringList wordsPath = fromStartFolder({words});
+        QTest::newRow("--maak") << QStringList{QStringLiteral("--maak"), words} << Mode::Make << wordsPath << QString() << QString();
+        QTest::newRow("--make with --name")
+            << QStringList{QStringLiteral("--make"), words, QStringLiteral("--name"), QStringLiteral(" Week 12 ")} << Mode::Make << wordsPath
+            << QStringLiteral("Week 12") << QString();
+        QTest::newRow("--naam first") << QStringList{QStringLiteral("--naam"), QStringLiteral("Dieren"), QStringLiteral("--maak"), words}
+                                      << Mode::Make << wordsPath << QStringLiteral("Dieren") << QString();
+        QTest::newRow("--maak without a file")
+            << QStringList{QStringLiteral("--maak")} << Mode::Mistake << QStringList() << QString()
+            << QStringLiteral("vindrel: --maak heeft de naam van een bestand met woorden nodig, bijvoorbeeld --maak woorden.txt. "
+                              "Zie vindrel --help.");
+        QTest::newRow("--maak with two files") << QStringList{QStringLiteral("--maak"), words, QStringLiteral("meer.txt")} << Mode::Mistake
+                                               << fromStartFolder({QStringLiteral("meer.txt")}) << QString()
+                                               << QStringLiteral("vindrel: --maak gaat alleen samen met --naam. Zie vindrel --help.");
+        QTest::newRow("--maak with --controleer")
+            << QStringList{QStringLiteral("--maak"), words, QStringLiteral("--controleer")} << Mode::Mistake << QStringList() << QString()
+            << QStringLiteral("vindrel: --maak gaat alleen samen met --naam. Zie vindrel --help.");
+        QTest::newRow("--naam alone") << QStringList{QStringLiteral("--naam"), QStringLiteral("Dieren")} << Mode::Mistake << QStringList()
+                                      << QString() << QStringLiteral("vindrel: --naam hoort bij --maak. Zie vindrel --help.");
+    }
+
+    void make()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Mode, mode);
+        QFETCH(QStringList, files);
+        QFETCH(QString, listName);
+        QFETCH(QString, message);
+
+        const CommandLine parsed = parseCommandLine(QStringList{QStringLiteral("vindrel")} + arguments, StartFolder);
+        QCOMPARE(parsed.mode, mode);
+        QCOMPARE(parsed.files, files);
+        QCOMPARE(parsed.listName, listName);
+        QCOMPARE(parsed.message, message);
+    }
+
     void helpNamesEveryOption()
     {
         const QString help = commandLineHelp();
-        for (const char *option : {"--controleer, --check", "--herschrijf, --fix", "--voortgang, --progress", "--zoom FACTOR", "-h, --help",
+        for (const char *option : {"--controleer, --check", "--herschrijf, --fix", "--voortgang, --progress", "--zoom FACTOR",
+                                   "--maak, --make WOORDEN", "--naam, --name NAAM", "-h, --help",
                                    "-v, --version, --versie"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.startsWith(QStringLiteral("Gebruik: vindrel")));

@@ -15,6 +15,7 @@
 #include "design/designzoom.h"
 #include "scores/ui/bestresultsscreen.h"
 #include "screens/mainwindowdesign.h"
+#include "screens/settingspanel.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -53,6 +54,8 @@ QList<Control> controls()
         list.append({OvalNames[i], exerciselayout::ChoiceBoxes[i], &OvalFills[i]});
         list.append({ChoiceNames[i], exerciselayout::ChoiceBoxes[i]});
     }
+    list.append({"cboLijst", SettingsPanel::ListChooserBox.translated(SettingsPanel::ListFrameBox.topLeft())});
+    list.append({"cmdInstellen", SettingsPanel::CloseButtonBox.translated(SettingsPanel::CountdownFrameBox.topLeft())});
     return list;
 }
 

@@ -8,7 +8,7 @@
 #include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
 #include "wordlist/spellingcues.h"
-#include "wordlist/spellingpoint.h"
+#include "exercise/spellingpoint.h"
 #include "platform/installation.h"
 #include "platform/codepage.h"
 #include "platform/screenfont.h"
@@ -334,7 +334,7 @@ void TstContent::exerciseLine()
     QVERIFY(picture.width() >= MinimumPictureSide);
 
     // Voortgang and practice "op maat" count a point by its known label.
-    QVERIFY2(wordlist::spellingPointFromLabel(exercise->spellingPoint), qPrintable(exercise->spellingPoint));
+    QVERIFY2(spellingPointFromLabel(exercise->spellingPoint), qPrintable(exercise->spellingPoint));
 }
 
 void TstContent::noCueBeatsSpelling_data()

@@ -521,7 +521,7 @@ private Q_SLOTS:
         QStringList logged;
         for (const AnswerRecord &answer : answerLog.read()) {
             QCOMPARE(answer.name, fixture->player.name());
-            QVERIFY(!answer.hard);
+            QCOMPARE(answer.level, QStringLiteral("gemakkelijk"));
             QCOMPARE(answer.date, QDate(2026, 12, 14));
             logged << QStringLiteral("%1|%2|%3|%4|%5").arg(answer.word, answer.spellingPoint, answer.chosen,
                                                           outcomeNames.value(int(answer.outcome)),

@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     }
 
     const AnswerLog log(arguments.at(1));
-    AnswerRecord answer{QDate(2026, 12, 14), QTime(9, 0), arguments.at(2), false, {}, QStringLiteral("ei/ij"),
+    AnswerRecord answer{QDate(2026, 12, 14), QTime(9, 0), arguments.at(2), QStringLiteral("gemakkelijk"), {}, QStringLiteral("ei/ij"),
                         QStringLiteral("ei"), AnswerRecord::Outcome::Right, 2.5};
     QTextStream told(stdout);
     for (int i = 1; i <= count; ++i) {

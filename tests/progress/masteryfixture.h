@@ -12,7 +12,7 @@
 inline AnswerRecord answerAt(const QDateTime &when, const QString &name, const QString &word, const QString &point,
                              AnswerRecord::Outcome outcome, double seconds)
 {
-    return AnswerRecord {when.date(), when.time(), name, false, word, point, QString(), outcome, seconds};
+    return AnswerRecord {when.date(), when.time(), name, QStringLiteral("gemakkelijk"), word, point, QString(), outcome, seconds};
 }
 
 inline const QDateTime FixtureStart(QDate(2027, 1, 4), QTime(9, 0));

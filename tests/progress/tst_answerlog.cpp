@@ -59,7 +59,7 @@ const QByteArray Header = "tijdstip,naam,niveau,woord,spellingpunt,gekozen,uitko
 
 AnswerRecord answer(const QString &name, const QString &word, Outcome outcome = Outcome::Right)
 {
-    return AnswerRecord{QDate(2026, 12, 14), QTime(9, 5, 30), name, false, word, QStringLiteral("ee/e"),
+    return AnswerRecord{QDate(2026, 12, 14), QTime(9, 5, 30), name, QStringLiteral("gemakkelijk"), word, QStringLiteral("ee/e"),
                         QStringLiteral("ee"), outcome, 3.5};
 }
 
@@ -98,32 +98,32 @@ void TestAnswerLog::writesOneLinePerAnswer_data()
 
     const QDate day(2026, 12, 14);
     QTest::newRow("right")
-        << AnswerRecord{day, QTime(9, 5, 30), QStringLiteral("Daan"), false, QStringLiteral("beer"), QStringLiteral("ee/e"),
+        << AnswerRecord{day, QTime(9, 5, 30), QStringLiteral("Daan"), QStringLiteral("gemakkelijk"), QStringLiteral("beer"), QStringLiteral("ee/e"),
                         QStringLiteral("ee"), Outcome::Right, 3.2}
         << QByteArray("2026-12-14T09:05:30,Daan,gemakkelijk,beer,ee/e,ee,goed,3.2\n") << QStringLiteral("Daan");
     QTest::newRow("wrong")
-        << AnswerRecord{day, QTime(14, 0), QStringLiteral("Daan"), true, QStringLiteral("mei"), QStringLiteral("ei/ij"),
+        << AnswerRecord{day, QTime(14, 0), QStringLiteral("Daan"), QStringLiteral("moeilijk"), QStringLiteral("mei"), QStringLiteral("ei/ij"),
                         QStringLiteral("ij"), Outcome::Wrong, 7}
         << QByteArray("2026-12-14T14:00:00,Daan,moeilijk,mei,ei/ij,ij,fout,7.0\n") << QStringLiteral("Daan");
     QTest::newRow("none chosen")
-        << AnswerRecord{day, QTime(14, 0), QStringLiteral("Daan"), false, QStringLiteral("hond"), QStringLiteral("d/t einde"),
+        << AnswerRecord{day, QTime(14, 0), QStringLiteral("Daan"), QStringLiteral("gemakkelijk"), QStringLiteral("hond"), QStringLiteral("d/t einde"),
                         QString(), Outcome::Wrong, 1.24}
         << QByteArray("2026-12-14T14:00:00,Daan,gemakkelijk,hond,d/t einde,,fout,1.2\n") << QStringLiteral("Daan");
     QTest::newRow("time-out")
-        << AnswerRecord{day, QTime(8, 1, 2), QStringLiteral("Zoë"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+        << AnswerRecord{day, QTime(8, 1, 2), QStringLiteral("Zoë"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QString(), Outcome::TimeUp, 10}
         << QByteArray("2026-12-14T08:01:02,Zo\xc3\xab,gemakkelijk,kaas,aa/a,,tijd om,10.0\n") << QStringLiteral("Zoë");
     QTest::newRow("comma")
-        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, Bo"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, Bo"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QStringLiteral("aa"), Outcome::Right, 2}
         << QByteArray("2026-12-14T08:00:00,\"Anna, Bo\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("Anna, Bo");
     QTest::newRow("comma and quote")
-        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, \"Annie\""), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Anna, \"Annie\""), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QStringLiteral("aa"), Outcome::Right, 2}
         << QByteArray("2026-12-14T08:00:00,\"Anna, \"\"Annie\"\"\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n")
         << QStringLiteral("Anna, \"Annie\"");
     QTest::newRow("line break")
-        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Jan\r\nPiet"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Jan\r\nPiet"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QStringLiteral("aa"), Outcome::Right, 2}
         << QByteArray("2026-12-14T08:00:00,Jan  Piet,gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("Jan  Piet");
     // A spreadsheet would run these as formulas: they are marked, and read back as written.
@@ -145,9 +145,18 @@ void TestAnswerLog::writesOneLinePerAnswer_data()
                         QStringLiteral("aa"), Outcome::Right, 2}
         << QByteArray("2026-12-14T08:00:00,''=1+1,gemakkelijk,'''-,aa/a,aa,goed,2.0\n") << QStringLiteral("'=1+1");
     QTest::newRow("no spelling point")
-        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Daan"), false, QStringLiteral("kaas"), QString(),
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Daan"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QString(),
                         QStringLiteral("aa"), Outcome::Right, 2}
         << QByteArray("2026-12-14T08:00:00,Daan,gemakkelijk,kaas,,aa,goed,2.0\n") << QStringLiteral("Daan");
+    // A word list's name stands where the two files' levels stand.
+    QTest::newRow("list")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Daan"), QStringLiteral("Dieren op de boerderij"), QStringLiteral("koe"),
+                        QStringLiteral("oe"), QStringLiteral("oe"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,Daan,Dieren op de boerderij,koe,oe,oe,goed,2.0\n") << QStringLiteral("Daan");
+    QTest::newRow("list with a comma and a quote")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("Daan"), QStringLiteral("Week 12, \"thuis\""), QStringLiteral("koe"),
+                        QStringLiteral("oe"), QStringLiteral("oe"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,Daan,\"Week 12, \"\"thuis\"\"\",koe,oe,oe,goed,2.0\n") << QStringLiteral("Daan");
 }
 
 void TestAnswerLog::writesOneLinePerAnswer()
@@ -176,18 +185,18 @@ void TestAnswerLog::readsOnlyWholeAnswers()
           "2026-12-14T09:00:00,A,gemakkelijk,seven fields,aa/a,aa,goed\n"
           "2026-12-14T09:00:00,A,gemakkelijk,nine fields,aa/a,aa,goed,1.0,x\n"
           "2026-12-32T09:00:00,A,gemakkelijk,bad date,aa/a,aa,goed,1.0\n"
-          "2026-12-14T09:00:00,A,middel,bad level,aa/a,aa,goed,1.0\n"
           "2026-12-14T09:00:00,A,gemakkelijk,bad outcome,aa/a,aa,half,1.0\n"
           "2026-12-14T09:00:00,A,gemakkelijk,bad seconds,aa/a,aa,goed,kort\n"
           "2026-12-14T09:00:00,A,gemakkelijk,stray \"quote,aa/a,aa,goed,1.0\n"
           "2026-12-14T09:00:00,A,gemakkelijk,2,aa/a,aa,goed,1.0\r\n"
           "2026-12-14T09:00:00,\"A\",gemakkelijk,3,aa/a,aa,goed,1.0\n"
+          "2026-12-14T09:00:00,A,een lijst van vroeger,4,aa/a,aa,goed,1.0\n"
           "2026-12-14T09:00:00,A,gemakkelijk,torn,aa/a,a";
     const AnswerLog log(logPath());
     QVERIFY(log.read().isEmpty());
     QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("Vindrel"))));
     writeBytes(logPath(), bytes);
-    QCOMPARE(wordsOf(log.read(), QStringLiteral("A")), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    QCOMPARE(wordsOf(log.read(), QStringLiteral("A")), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
 }
 
 void TestAnswerLog::appendStartsWithTheHeaderAndMendsATornLine()

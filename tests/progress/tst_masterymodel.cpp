@@ -196,7 +196,7 @@ void TestMasteryModel::hostileInput_data()
         one(Daan, QStringLiteral("kat"), AaA, std::numeric_limits<double>::infinity()),
         one(Daan, QStringLiteral("aap"), AaA, -5)};
     QTest::newRow("no time at all") << QList<AnswerRecord> {
-        AnswerRecord {QDate(), QTime(), Daan, false, QStringLiteral("maan"), AaA, QString(), Right, 1},
+        AnswerRecord {QDate(), QTime(), Daan, QStringLiteral("gemakkelijk"), QStringLiteral("maan"), AaA, QString(), Right, 1},
         answerAt(FixtureStart, Daan, QStringLiteral("maan"), AaA, Wrong, 1)};
     QTest::newRow("clock put back") << backInTime;
     QTest::newRow("empty name, word and point") << QList<AnswerRecord> {one(QString(), QString(), QString(), 1)};

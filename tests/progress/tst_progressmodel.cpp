@@ -26,7 +26,7 @@ namespace {
 
 AnswerRecord answer(const QString &word, const QString &point, bool right, QDate date = QDate(2026, 12, 14))
 {
-    return AnswerRecord{date, QTime(9, 0), Daan, false, word, point, QString(),
+    return AnswerRecord{date, QTime(9, 0), Daan, QStringLiteral("gemakkelijk"), word, point, QString(),
                         right ? AnswerRecord::Outcome::Right : AnswerRecord::Outcome::Wrong, 1};
 }
 

@@ -11,12 +11,16 @@
 #include "exercise/player.h"
 #include "exercise/seriescontroller.h"
 #include "help/ui/helpwindow.h"
+#include "platform/codepage.h"
 #include "scores/ui/bestresultsscreen.h"
 #include "screens/informationscreen.h"
 #include "screens/mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QStandardItemModel>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -589,6 +593,100 @@ private Q_SLOTS:
         QCOMPARE(state(), expected);
         QCOMPARE(caption(*window, "lblMaxScore"), QString::number(answered));
         QCOMPARE(controller().choice(), choice);
+    }
+
+    // A list is chosen beside the design's options, by its name; one that
+    // cannot serve is there but cannot be chosen, and the panel says why. The
+    // choice outlives the window; a click on a difficulty puts it away.
+    void aWordListIsChosenInTheSettings()
+    {
+        const QString own = fixture->installation.wordListFolder();
+        QVERIFY(QDir().mkpath(own));
+        QVERIFY(QDir().mkpath(fixture->applicationPath(QStringLiteral("Woordenlijsten"))));
+        const auto writeList = [](const QString &path, const QStringList &lines) {
+            QByteArray bytes;
+            for (const QString &line : lines)
+                bytes += platform::toWindows1252(line) + "\r\n";
+            WindowFixture::writeFile(path, bytes);
+        };
+        const QString week = own + QStringLiteral("/week12.txt");
+        writeList(week, {QStringLiteral("# titel: Week 12"), QStringLiteral("\\Beeld\\prent.gif|eend|..nd|e|ee|ei|2|ee/e"),
+                         QStringLiteral("kat.png|kat|k..t|a|aa|e|1|aa/a")});
+        writeList(own + QStringLiteral("/kapot.txt"), {QStringLiteral("# titel: Kapot"), QStringLiteral("kat.png|kat|k..t")});
+        // Playable, but the checker finds the right group points at "man".
+        writeList(own + QStringLiteral("/fout.txt"), {QStringLiteral("\\Beeld\\prent.gif|maan|m..n|a|aa|e|1|aa/a")});
+        writeList(fixture->applicationPath(QStringLiteral("Woordenlijsten/dieren.txt")),
+                  {QStringLiteral("# titel: Dieren"), QStringLiteral("\\Beeld\\prent.gif|aap|..p|a|aa|e|2|aa/a")});
+
+        openSettings();
+        auto *lists = control<QComboBox>(*window, "cboLijst");
+        QVERIFY(lists->isVisible());
+        QStringList names;
+        for (int i = 0; i < lists->count(); ++i)
+            names << lists->itemText(i);
+        QCOMPARE(names, (QStringList{QStringLiteral("(geen lijst)"), QStringLiteral("Dieren"), QStringLiteral("fout"), QStringLiteral("Kapot"),
+                                     QStringLiteral("Week 12")}));
+        const auto *items = qobject_cast<QStandardItemModel *>(lists->model());
+        QVERIFY(items->item(1)->isEnabled());
+        QVERIFY(!items->item(2)->isEnabled());
+        QVERIFY(!items->item(3)->isEnabled());
+        QVERIFY(items->item(4)->isEnabled());
+        QCOMPARE(control<QLabel>(*window, "lblLijstFout")->text(),
+                 QStringLiteral("De lijst \"fout\" kan niet gekozen worden, regel 1: het nummer van de juiste lettergroep is 1, maar "
+                                "\"a\" maakt van \"m..n\" het woord \"man\"; lettergroep 2 (\"aa\") maakt \"maan\". "
+                                "De lijst \"Kapot\" kan niet gekozen worden, regel 2: deze regel heeft 3 velden in plaats van zeven, "
+                                "gescheiden door \"|\" (2 fouten; \"Woordenlijst controleren\" noemt ze alle)."));
+
+        lists->setCurrentIndex(4);
+        Q_EMIT lists->activated(4);
+        QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
+        closeSettings();
+        start();
+        QCOMPARE(controller().level(), QStringLiteral("Week 12"));
+        QVERIFY(QStringList({QStringLiteral("..nd"), QStringLiteral("k..t")}).contains(caption(*window, "lblWoord")));
+
+        remakeWindow(fixture->services.services);
+        QCOMPARE(controller().settings().listPath, week);
+        openSettings();
+        QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentText(), QStringLiteral("Week 12"));
+        click(control(*window, "opt1"));
+        QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentIndex(), 0);
+        QVERIFY(controller().settings().listPath.isEmpty());
+        remakeWindow(fixture->services.services);
+        QVERIFY(controller().settings().listPath.isEmpty());
+        QVERIFY(fixture->services.dialogs.shown.isEmpty());
+    }
+
+    // A remembered list that is gone by the next start is set aside at
+    // "Starten" with a sentence for the child, and forgotten.
+    void aRememberedListThatIsGoneIsSetAside()
+    {
+        const QString week = fixture->installation.wordListFolder() + QStringLiteral("/week12.txt");
+        QVERIFY(QDir().mkpath(fixture->installation.wordListFolder()));
+        WindowFixture::writeFile(week, "# titel: Week 12\r\n\\Beeld\\prent.gif|eend|..nd|e|ee|ei|2|ee/e\r\n");
+        ListChoice(fixture->installation.settingsFile()).remember(week);
+        remakeWindow(fixture->services.services);
+        QVERIFY(QFile::remove(week));
+        start();
+        QCOMPARE(fixture->services.dialogs.shown.size(), 1);
+        QCOMPARE(fixture->services.dialogs.shown.first().text,
+                 QStringLiteral("De woordenlijst \"week12\" kan nu niet gebruikt worden. Je oefent met de woorden van \"gemakkelijk\"."));
+        QCOMPARE(controller().level(), QStringLiteral("gemakkelijk"));
+        QVERIFY(ListChoice(fixture->installation.settingsFile()).remembered().isEmpty());
+    }
+
+    // A list's exercise without a picture shows a plain card.
+    void aListsExerciseWithoutAPictureShowsACard()
+    {
+        const QString list = fixture->installation.wordListFolder() + QStringLiteral("/kaart.txt");
+        QVERIFY(QDir().mkpath(fixture->installation.wordListFolder()));
+        WindowFixture::writeFile(list, "|eend|..nd|e|ee|ei|2|ee/e\r\n");
+        ListChoice(fixture->installation.settingsFile()).remember(list);
+        remakeWindow(fixture->services.services);
+        start();
+        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("..nd"));
+        QVERIFY(control<design::Picture>(*window, "imgBeeld")->hasPicture());
+        QVERIFY(fixture->services.dialogs.shown.isEmpty());
     }
 
     void missingPictureShowsAnEmptyFrame()

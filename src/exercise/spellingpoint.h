@@ -10,8 +10,6 @@
 
 #include <optional>
 
-namespace wordlist {
-
 // What an exercise teaches: the spelling points of Dutch that children meet
 // from groep 3 on.
 enum class SpellingPoint {
@@ -75,4 +73,3 @@ std::optional<SpellingPoint> spellingPointFromLabel(QStringView label);
 // one; a label of no known point comes back trimmed, as the grown-up wrote it.
 QString canonicalSpellingPointLabel(const QString &label);
 
-} // namespace wordlist

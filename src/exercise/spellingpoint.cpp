@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "wordlist/spellingpoint.h"
+#include "exercise/spellingpoint.h"
 
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
-
-namespace wordlist {
 
 namespace {
 
@@ -135,4 +133,3 @@ QString canonicalSpellingPointLabel(const QString &label)
     return label.trimmed();
 }
 
-} // namespace wordlist

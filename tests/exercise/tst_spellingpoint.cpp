@@ -6,13 +6,11 @@
 
 #include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
+#include "exercise/spellingpoint.h"
 #include "platform/textfilereader.h"
-#include "wordlist/spellingpoint.h"
 
 #include <QSet>
 #include <QTest>
-
-using namespace wordlist;
 
 class TstSpellingPoint : public QObject
 {
