@@ -8,12 +8,13 @@
 
 #include <QWidget>
 
-class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
+class SpellingPointBars;
 
 namespace platform {
 class Dialogs;
@@ -40,20 +41,24 @@ private:
     // is no longer in it.
     void reload(const QString &name);
     void showChild();
-    void showPointChart(const QString &name);
     void showWeekChart(const QString &name);
+    // Labels as many weeks as the axis has room for.
+    void labelWeeks();
     void showWeakWords(const QString &name);
     void deleteHistory();
 
     platform::Dialogs &m_dialogs;
     AnswerLog m_log;
     ProgressModel m_model;
+    QList<ProgressModel::WeekShare> m_weeks; // of the child shown
+    qsizetype m_weekLabelRoom = 0; // the number of week labels the axis had room for
 
     QComboBox *m_names = nullptr;
     QPushButton *m_delete = nullptr;
     QLabel *m_empty = nullptr;
     QWidget *m_progress = nullptr;
-    QChartView *m_pointChart = nullptr;
+    QScrollArea *m_pointScroller = nullptr;
+    SpellingPointBars *m_pointBars = nullptr;
     QChartView *m_weekChart = nullptr;
     QListWidget *m_weakWords = nullptr;
 };
