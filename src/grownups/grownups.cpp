@@ -44,12 +44,14 @@ int checkInWindow(int argc, char *argv[], const platform::Installation &installa
 // The grown-ups' window stands on its own, without the game.
 int showProgress(int argc, char *argv[], const platform::Installation &installation)
 {
+    // A year of answers is read while Qt meets the display and the window is built.
+    std::future<ProgressModel> model = ProgressScreen::readInBackground(installation.answerLog());
     QApplication app(argc, argv);
     QTranslator dutch;
     programsetup::installDutchQtTexts(dutch);
 
     design::WidgetDialogs dialogs;
-    ProgressScreen progress(dialogs, installation.answerLog());
+    ProgressScreen progress(dialogs, installation.answerLog(), std::move(model));
     progress.show();
     return app.exec();
 }

@@ -27,7 +27,7 @@ const QString WindowTitle = QStringLiteral("Vindrel – Voortgang");
 const QString NameCaption = QStringLiteral("Naam:");
 const QString DeleteCaption = QStringLiteral("Geschiedenis wissen...");
 const QString WeekChartTitle = QStringLiteral("Juist per week");
-const QString ShareAxisTitle = QStringLiteral("% juist");
+const QString ShareAxisFormat = QStringLiteral("%d %%");
 const QString WeakWordsCaption = QStringLiteral("Woorden die het vaakst fout gaan:");
 const QString NoWeakWords = QStringLiteral("(nog geen woorden fout)");
 const QString EmptyLog = QStringLiteral("Er zijn nog geen antwoorden bewaard in\n%1\n\n"
@@ -41,6 +41,8 @@ constexpr int PercentFull = 100;
 constexpr int DefaultWidth = 900;
 constexpr int DefaultHeight = 700;
 constexpr int WeakWordsWidth = 340;
+// Room for the week chart's labels and a line that shows its ups and downs.
+constexpr int WeeksHeight = 240;
 // The share of the screen's height the spelling point bars may claim.
 constexpr double MostOfTheScreen = 0.55;
 // Room between two week labels, in widths of the widest label.
@@ -61,6 +63,12 @@ QChart *replaceChart(QChartView *view, const QString &title)
 } // namespace
 
 ProgressScreen::ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, QWidget *parent)
+    : ProgressScreen(dialogs, logPath, std::future<ProgressModel>(), parent)
+{
+}
+
+ProgressScreen::ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, std::future<ProgressModel> firstModel,
+                               QWidget *parent)
     : QWidget(parent)
     , m_dialogs(dialogs)
     , m_log(logPath)
@@ -69,7 +77,15 @@ ProgressScreen::ProgressScreen(platform::Dialogs &dialogs, const QString &logPat
     setWindowTitle(WindowTitle);
     resize(DefaultWidth, DefaultHeight);
     createControls();
-    reload(QString());
+    if (firstModel.valid())
+        showModel(firstModel.get(), QString());
+    else
+        reload(QString());
+}
+
+std::future<ProgressModel> ProgressScreen::readInBackground(const QString &logPath)
+{
+    return std::async(std::launch::async, [logPath] { return ProgressModel(AnswerLog(logPath).read()); });
 }
 
 void ProgressScreen::createControls()
@@ -120,6 +136,7 @@ void ProgressScreen::createControls()
     m_weekChart = new QChartView(m_progress);
     m_weekChart->setObjectName(QStringLiteral("chtWeken"));
     m_weekChart->setRenderHint(QPainter::Antialiasing);
+    m_weekChart->setMinimumHeight(WeeksHeight);
     bottom->addWidget(m_weekChart, 1);
     progressLayout->addLayout(bottom, 2);
     layout->addWidget(m_progress, 1);
@@ -140,7 +157,12 @@ void ProgressScreen::chooseName(const QString &name)
 
 void ProgressScreen::reload(const QString &name)
 {
-    m_model = ProgressModel(m_log.read());
+    showModel(ProgressModel(m_log.read()), name);
+}
+
+void ProgressScreen::showModel(ProgressModel model, const QString &name)
+{
+    m_model = std::move(model);
     const QSignalBlocker quiet(m_names);
     m_names->clear();
     m_names->addItems(m_model.names());
@@ -184,8 +206,8 @@ void ProgressScreen::showWeekChart(const QString &name)
     series->attachAxis(weekAxis);
     auto *share = new QValueAxis;
     share->setRange(0, PercentFull);
-    share->setLabelFormat(QStringLiteral("%d"));
-    share->setTitleText(ShareAxisTitle);
+    // The unit stands with each number: an axis title would take the room of the week labels.
+    share->setLabelFormat(ShareAxisFormat);
     chart->addAxis(share, Qt::AlignLeft);
     series->attachAxis(share);
     m_weekLabelRoom = 0;

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <future>
+
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -30,6 +32,13 @@ class ProgressScreen : public QWidget
 public:
     // logPath: the answer log, as the installation names it.
     ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, QWidget *parent = nullptr);
+    // Opens on a model of the log that is being made elsewhere meanwhile (see
+    // readInBackground), so that the window is built while the log is read.
+    ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, std::future<ProgressModel> firstModel,
+                   QWidget *parent = nullptr);
+
+    // Starts reading the log at logPath and learning from it on a thread of its own.
+    static std::future<ProgressModel> readInBackground(const QString &logPath);
 
     const ProgressModel &model() const { return m_model; }
     QString chosenName() const;
@@ -40,6 +49,7 @@ private:
     // Reads the log anew and shows name, or the most recent child when name
     // is no longer in it.
     void reload(const QString &name);
+    void showModel(ProgressModel model, const QString &name);
     void showChild();
     void showWeekChart(const QString &name);
     // Labels as many weeks as the axis has room for.
