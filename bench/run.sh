@@ -204,7 +204,7 @@ echo "Benchmark programs"
 help_ticks=$(run_bench help/bench_help env QT_QPA_PLATFORM=offscreen)
 audio_latency=$(run_bench bench_audio env)
 engine=$(run_bench bench_engine env)
-progress=$(run_bench bench_progress env QT_QPA_PLATFORM=offscreen)
+progress=$(run_bench progress/bench_progress env QT_QPA_PLATFORM=offscreen)
 wordlist=$(run_bench wordlist/bench_wordlist env QT_QPA_PLATFORM=offscreen)
 practice=$(run_bench practice/bench_practice env)
 learners=$(run_bench practice/bench_learners env)
