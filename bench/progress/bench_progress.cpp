@@ -6,11 +6,11 @@
 // the grown-ups' progress window on such a log, until it is on screen.
 
 #include "classlog.h"
-#include "platform/clock.h"
 #include "design/widgetdialogs.h"
-#include "progress/ui/progressscreen.h"
+#include "platform/clock.h"
 #include "progress/answerrecorder.h"
 #include "progress/progressmodel.h"
+#include "progress/ui/progressscreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,8 +84,10 @@ int main(int argc, char *argv[])
 
     platform::SystemClock clock;
     AnswerRecorder recorder(clock, log);
-    const AnswerRecorder::Exercise exercise{QStringLiteral("trein"), QStringLiteral("ei/ij"),
-                                            {QStringLiteral("ei"), QStringLiteral("ij"), QStringLiteral("e")}, false};
+    const AnswerRecorder::Exercise exercise {QStringLiteral("trein"),
+                                             QStringLiteral("ei/ij"),
+                                             {QStringLiteral("ei"), QStringLiteral("ij"), QStringLiteral("e")},
+                                             false};
     std::vector<double> writes;
     for (int round = 0; round < WriteRounds; ++round) {
         recorder.exerciseShown(exercise);

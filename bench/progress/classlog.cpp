@@ -3,8 +3,8 @@
 
 #include "classlog.h"
 
-#include "progress/answerlog.h"
 #include "practice/shippedexercises.h"
+#include "progress/answerlog.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -13,10 +13,9 @@
 
 namespace {
 
-const QStringList Children {QStringLiteral("Anna"),  QStringLiteral("Daan"), QStringLiteral("Emma"),
-                            QStringLiteral("Finn"),  QStringLiteral("Julia"), QStringLiteral("Levi"),
-                            QStringLiteral("Lucas"), QStringLiteral("Milan"), QStringLiteral("Noor"),
-                            QStringLiteral("Sara"),  QStringLiteral("Sem"),  QStringLiteral("Tess")};
+const QStringList Children {QStringLiteral("Anna"),  QStringLiteral("Daan"), QStringLiteral("Emma"),  QStringLiteral("Finn"),
+                            QStringLiteral("Julia"), QStringLiteral("Levi"), QStringLiteral("Lucas"), QStringLiteral("Milan"),
+                            QStringLiteral("Noor"),  QStringLiteral("Sara"), QStringLiteral("Sem"),   QStringLiteral("Tess")};
 constexpr int AnswersPerTurn = 10;
 constexpr int SecondsBetweenAnswers = 300;
 
@@ -46,14 +45,14 @@ QByteArray classYearLog()
         // The last child runs from nothing right on the first point to all
         // right on the last; the others lie in between, each differently.
         const double steps = double(points.size() - 1);
-        const double chance = child == Children.size() - 1 ? point / steps
-                                                            : 0.3 + 0.65 * double((child * 7 + point * 5) % points.size()) / steps;
+        const double chance
+            = child == Children.size() - 1 ? point / steps : 0.3 + 0.65 * double((child * 7 + point * 5) % points.size()) / steps;
         const double draw = uniform(engine);
         const AnswerRecord::Outcome outcome = draw < chance ? AnswerRecord::Outcome::Right
-                                              : draw < chance + 0.05 ? AnswerRecord::Outcome::TimeUp
-                                                                     : AnswerRecord::Outcome::Wrong;
-        const AnswerRecord answer {when.date(), when.time(), Children.at(child), false, word, points.at(point),
-                                   QStringLiteral("ei"), outcome, 1 + 8 * uniform(engine)};
+            : draw < chance + 0.05                          ? AnswerRecord::Outcome::TimeUp
+                                                            : AnswerRecord::Outcome::Wrong;
+        const AnswerRecord answer {when.date(),          when.time(), Children.at(child),     false, word, points.at(point),
+                                   QStringLiteral("ei"), outcome,     1 + 8 * uniform(engine)};
         bytes += formatAnswerLine(answer);
     }
     return bytes;

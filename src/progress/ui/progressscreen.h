@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "progress/progressmodel.h"
 #include "progress/answerlog.h"
+#include "progress/progressmodel.h"
 
 #include <QWidget>
 
