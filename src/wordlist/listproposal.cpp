@@ -244,7 +244,7 @@ QList<WordProposal> proposeList(const QStringList &words, const ProposalOptions 
     QList<qsizetype> balanced;
     for (const QString &word : words) {
         WordProposal entry {analyseWord(word), std::nullopt};
-        if (const std::optional<PointInWord> point = chosenPoint(entry.analysis, options.groep)) {
+        if (const std::optional<PointInWord> point = chosenPoint(entry.analysis, options)) {
             QList<Option> made = optionsFor(entry.analysis, *point, options.isWord);
             if (!made.isEmpty()) {
                 balancer.addExercise(std::move(made));
