@@ -10,10 +10,12 @@
 // reference; each case runs in a process of its own, so that its peak memory
 // is its own.
 
-#include "platform/clock.h"
+#include "classlog.h"
 #include "design/widgetdialogs.h"
-#include "progress/ui/progressscreen.h"
+#include "platform/clock.h"
 #include "progress/answerrecorder.h"
+#include "progress/progressmodel.h"
+#include "progress/ui/progressscreen.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -36,34 +38,14 @@
 
 namespace {
 
-constexpr int LogAnswers = 100000;
-constexpr int Children = 12;
-constexpr int SpellingPoints = 15;
-constexpr int Words = 300;
 constexpr int WriteRounds = 1000;
 constexpr int OpenRounds = 7;
 
-// A year of play by a class of children: every child on every point, more
-// often right than wrong, now and then out of time.
 bool writeLog(const QString &path)
 {
+    const QByteArray bytes = classYearLog();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes = answerLogHeader();
-    const QDateTime first(QDate(2026, 1, 5), QTime(8, 30));
-    for (int i = 0; i < LogAnswers; ++i) {
-        const QDateTime when = first.addSecs(qint64(i) * 300);
-        const int word = (i * 7) % Words;
-        const AnswerRecord answer{when.date(), when.time(), QStringLiteral("Kind %1, klas 3").arg(i % Children), i % 2 == 0,
-                                  QStringLiteral("woord%1").arg(word), QStringLiteral("punt %1").arg(word % SpellingPoints),
-                                  QStringLiteral("ei"),
-                                  i % 11 == 0 ? AnswerRecord::Outcome::TimeUp
-                                  : i % 3 == 0 ? AnswerRecord::Outcome::Wrong : AnswerRecord::Outcome::Right,
-                                  double(i % 90) / 10.0};
-        bytes += formatAnswerLine(answer);
-    }
-    return file.write(bytes) == bytes.size();
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void report(const char *what, std::vector<double> micros)
@@ -178,9 +160,25 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Where the time of opening the window goes: reading the log, and what
+    // the model learns from it.
+    QElapsedTimer timer;
+    std::vector<double> reads;
+    std::vector<double> models;
+    for (int round = 0; round < OpenRounds; ++round) {
+        timer.start();
+        QList<AnswerRecord> answers = AnswerLog(log).read();
+        reads.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        timer.start();
+        const ProgressModel model(std::move(answers));
+        model.pointShares(model.lastName());
+        models.push_back(double(timer.nsecsElapsed()) / 1000.0);
+    }
+    report("Answer log read, 100,000 answers", reads);
+    report("Progress model and estimates for one child", models);
+
     design::WidgetDialogs dialogs;
     std::vector<double> opens;
-    QElapsedTimer timer;
     for (int round = 0; round < OpenRounds; ++round) {
         timer.start();
         auto *window = new ProgressScreen(dialogs, log);
@@ -200,7 +198,7 @@ int main(int argc, char *argv[])
     for (int round = 0; round < WriteRounds; ++round) {
         recorder.exerciseShown(exercise);
         timer.start();
-        recorder.answerJudged(QStringLiteral("Kind 1, klas 3"), 2, false, false);
+        recorder.answerJudged(QStringLiteral("Daan"), 2, false, false);
         writes.push_back(double(timer.nsecsElapsed()) / 1000.0);
     }
     report("Answer written to the log (answer check)", writes);

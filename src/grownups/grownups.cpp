@@ -44,6 +44,8 @@ int checkInWindow(int &argc, char *argv[], const platform::Installation &install
 // The grown-ups' window stands on its own, without the game.
 int showProgress(int &argc, char *argv[], const platform::Installation &installation)
 {
+    // A year of answers is read while Qt meets the display and the window is built.
+    std::future<ProgressModel> model = ProgressScreen::readInBackground(installation.answerLog());
     const std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(argc, argv, ProgressNeedsAScreen);
     if (!app)
         return 2;
@@ -51,7 +53,7 @@ int showProgress(int &argc, char *argv[], const platform::Installation &installa
     programsetup::installDutchQtTexts(dutch);
 
     design::WidgetDialogs dialogs;
-    ProgressScreen progress(dialogs, installation.answerLog());
+    ProgressScreen progress(dialogs, installation.answerLog(), std::move(model));
     progress.show();
     return QApplication::exec();
 }

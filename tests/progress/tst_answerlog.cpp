@@ -128,20 +128,20 @@ void TestAnswerLog::writesOneLinePerAnswer_data()
         << QByteArray("2026-12-14T08:00:00,Jan  Piet,gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("Jan  Piet");
     // A spreadsheet would run these as formulas: they are marked, and read back as written.
     QTest::newRow("formula as a name")
-        << AnswerRecord{day, QTime(8, 0), QStringLiteral("=HYPERLINK(\"x\")"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QStringLiteral("aa"), Outcome::Right, 2}
         << QByteArray("2026-12-14T08:00:00,\"'=HYPERLINK(\"\"x\"\")\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n")
         << QStringLiteral("=HYPERLINK(\"x\")");
-    QTest::newRow("plus, minus, at and tab")
-        << AnswerRecord{day, QTime(8, 0), QStringLiteral("+31 6"), false, QStringLiteral("@kaas"), QStringLiteral("-ig/-lijk"),
+    QTest::newRow("plus, minus, at and tab, a list's name as a formula")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("+31 6"), QStringLiteral("=lijst van juf"), QStringLiteral("@kaas"), QStringLiteral("-ig/-lijk"),
                         QStringLiteral("\tig"), Outcome::Right, 2}
-        << QByteArray("2026-12-14T08:00:00,'+31 6,gemakkelijk,'@kaas,'-ig/-lijk,'\tig,goed,2.0\n") << QStringLiteral("+31 6");
+        << QByteArray("2026-12-14T08:00:00,'+31 6,'=lijst van juf,'@kaas,'-ig/-lijk,'\tig,goed,2.0\n") << QStringLiteral("+31 6");
     QTest::newRow("apostrophe of a name")
-        << AnswerRecord{day, QTime(8, 0), QStringLiteral("'t Hart"), false, QStringLiteral("kaas"), QStringLiteral("aa/a"),
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("'t Hart"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QStringLiteral("aa"), Outcome::Right, 2}
         << QByteArray("2026-12-14T08:00:00,'t Hart,gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("'t Hart");
     QTest::newRow("apostrophes before a formula")
-        << AnswerRecord{day, QTime(8, 0), QStringLiteral("'=1+1"), false, QStringLiteral("''-"), QStringLiteral("aa/a"),
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("'=1+1"), QStringLiteral("gemakkelijk"), QStringLiteral("''-"), QStringLiteral("aa/a"),
                         QStringLiteral("aa"), Outcome::Right, 2}
         << QByteArray("2026-12-14T08:00:00,''=1+1,gemakkelijk,'''-,aa/a,aa,goed,2.0\n") << QStringLiteral("'=1+1");
     QTest::newRow("no spelling point")
