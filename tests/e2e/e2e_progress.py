@@ -35,6 +35,8 @@ POINTS = [
     ("au/ou", ["au", "ou", "ua"], [("saus", "au"), ("goud", "ou"), ("koud", "ou"), ("pauw", "au"), ("hout", "ou")]),
     ("ui/eu", ["ui", "eu", "uu"], [("huis", "ui"), ("neus", "eu"), ("muis", "ui"), ("deur", "eu"), ("duif", "ui")]),
 ]
+# The log names a point by its known label, however the exercise file writes it.
+LOGGED_AS = {"au/ou": "ou/au"}
 # The brightness of a picture tells its spelling point.
 BRIGHTNESS = [255, 205, 155, 105, 55]
 
@@ -129,7 +131,7 @@ class Child:
             right, point = self.screen.wait_for("the picture of exercise %d" % exercise, self.exercise_on_screen)
             label = POINTS[point][0]
             good = self.answers_right(label)
-            self.expected.append((label, good))
+            self.expected.append((LOGGED_AS.get(label, label), good))
             choice = right if good else right % 3 + 1
             self.screen.click(*centre(self.main, MAIN_CHOICES[choice - 1]))
             self.screen.click(*centre(self.main, MAIN_JUIST))
