@@ -19,6 +19,9 @@ struct SeriesSettings
     // A word list played instead of the exercise file of the difficulty;
     // empty for none.
     QString listPath;
+    // Practice "op maat": each exercise drawn from every list that can serve,
+    // aimed at what the child still misses; in place of a list or a file.
+    bool tailored = false;
 };
 
 // The state of one series of exercises: choice, counts, score, countdown and

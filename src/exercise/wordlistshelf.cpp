@@ -41,4 +41,12 @@ QList<Entry> allLists(const platform::Installation &installation)
     return listsIn(shippedFolder(installation)) + listsIn(installation.wordListFolder());
 }
 
+QString tailoredProblem(const QList<Entry> &lists)
+{
+    const bool anyServes = std::any_of(lists.begin(), lists.end(), [](const Entry &list) { return list.problem.isEmpty(); });
+    return anyServes ? QString()
+                     : QStringLiteral("Oefenen \"%1\" kan pas gekozen worden als er een woordenlijst is die gekozen kan worden.")
+                           .arg(TailoredName);
+}
+
 } // namespace wordlistshelf

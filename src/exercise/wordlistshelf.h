@@ -16,6 +16,9 @@ class Installation;
 // settings open, so a list saved a minute ago is there.
 namespace wordlistshelf {
 
+// Practice "op maat" as the settings offer it and the answer log names it.
+inline const QString TailoredName = QStringLiteral("op maat");
+
 struct Entry
 {
     QString path;
@@ -33,5 +36,9 @@ QList<Entry> listsIn(const QString &folder);
 
 // The program's lists, then the grown-up's own.
 QList<Entry> allLists(const platform::Installation &installation);
+
+// Why practice "op maat" cannot be chosen with these lists, in one sentence:
+// it draws from the lists that can serve, and there is none. Empty when it can.
+QString tailoredProblem(const QList<Entry> &lists);
 
 } // namespace wordlistshelf

@@ -18,10 +18,10 @@ void AnswerRecorder::exerciseShown(const Exercise &exercise)
     m_shownAt = m_clock.currentDateTime();
 }
 
-void AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, bool right)
+std::optional<AnswerRecord> AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, bool right)
 {
     if (!m_exercise)
-        return;
+        return std::nullopt;
     const QDateTime now = m_clock.currentDateTime();
     AnswerRecord answer;
     answer.date = now.date();
@@ -37,4 +37,5 @@ void AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, b
         m_failureReported = true;
         qCWarning(lcVindrel) << "cannot write the answer log" << m_log.path();
     }
+    return answer;
 }
