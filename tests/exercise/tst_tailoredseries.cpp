@@ -92,11 +92,29 @@ private Q_SLOTS:
         fixture.reset();
     }
 
-    // Strong at aa/a and weak at ei/ij, Lotte gets mostly ei/ij, answering
-    // as she would; no word comes twice in a series, a list that cannot serve
-    // is passed over, and each answer is logged "op maat" with its point.
+    void mostlyWhatTheChildMisses_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<bool>("weakInSeries");
+        QTest::addColumn<int>("seriesCount");
+        QTest::addColumn<int>("length");
+        // Strong at aa/a and weak at ei/ij in the log, all right in the
+        // series: right answers soon show ei/ij learnt, so two series.
+        QTest::newRow("the log tells") << true << false << 2 << 10;
+        // A new child who misses ei/ij from the first exercises of a series on.
+        QTest::newRow("the answers of the series tell") << false << true << 1 << 20;
+    }
+
+    // A child strong at aa/a and weak at ei/ij gets mostly ei/ij, whether the
+    // log read at "Starten" or the answers of the series itself show it; no word comes twice in a
+    // series, a list that cannot serve is passed over, and each answer is
+    // logged "op maat" with its point.
     void mostlyWhatTheChildMisses()
     {
+        QFETCH(bool, history);
+        QFETCH(bool, weakInSeries);
+        QFETCH(int, seriesCount);
+        QFETCH(int, length);
         QDir().mkpath(fixture->installation.wordListFolder());
         QDir().mkpath(wordlistshelf::shippedFolder(fixture->installation));
         WindowFixture::writeFile(QDir(wordlistshelf::shippedFolder(fixture->installation)).filePath(QStringLiteral("lange-a.txt")),
@@ -104,12 +122,13 @@ private Q_SLOTS:
         WindowFixture::writeFile(ownList(QStringLiteral("eiij.txt")), listBytes(QStringLiteral("Ei en ij"), EiIjWords, EiIj));
         WindowFixture::writeFile(ownList(QStringLiteral("kapot.txt")), "# titel: Kapot\r\nkat.png|kat|k..t\r\n");
         WindowFixture::writeFile(ownList(QStringLiteral("geit.png")), QByteArray());
-        writeLog();
+        if (history)
+            writeLog();
         makeController();
+        controller->setLength(length);
 
-        constexpr int SeriesCount = 6;
         QStringList points;
-        for (int series = 0; series < SeriesCount; ++series) {
+        for (int series = 0; series < seriesCount; ++series) {
             controller->start();
             QCOMPARE(controller->level(), wordlistshelf::TailoredName);
             QSet<QString> words;
@@ -122,21 +141,22 @@ private Q_SLOTS:
                 points.append(weak ? EiIj : AaA);
                 if (word == QStringLiteral("geit"))
                     QCOMPARE(controller->picturePath(), ownList(QStringLiteral("geit.png")));
-                controller->choose(weak && words.size() % 3 != 0 ? 2 : 1);
+                controller->choose(weakInSeries && weak && words.size() % 3 != 0 ? 2 : 1);
                 controller->check();
                 if (controller->state() == State::Answered)
                     controller->next();
             }
             QCOMPARE(controller->state(), State::Ending);
-            QCOMPARE(controller->tally().answered, 10);
+            QCOMPARE(controller->tally().answered, length);
             controller->closeSeries(false);
         }
-        QVERIFY2(points.count(EiIj) >= 0.6 * points.size(), qPrintable(QString::number(points.count(EiIj))));
+        QVERIFY2(points.count(EiIj) >= 0.6 * points.size(), qPrintable(points.join(u' ')));
         QVERIFY(setAside.isEmpty());
 
+        const int logged = history ? 24 : 0;
         const QList<AnswerRecord> answers = AnswerLog(fixture->installation.answerLog()).read();
-        QCOMPARE(answers.size(), 24 + SeriesCount * 10);
-        for (const AnswerRecord &answer : answers.mid(24)) {
+        QCOMPARE(answers.size(), logged + seriesCount * length);
+        for (const AnswerRecord &answer : answers.mid(logged)) {
             QCOMPARE(answer.level, wordlistshelf::TailoredName);
             QCOMPARE(answer.spellingPoint, EiIjWords.contains(answer.word) ? EiIj : AaA);
         }
