@@ -48,14 +48,14 @@ def fail(tool, message):
     sys.exit(f"{tool}: {message}")
 
 
-def table_rows(path, field_count, tool):
+def table_rows(path, field_count, tool, optional_fields=0):
     """(line number, fields) of each line of a tab-separated table that is
-    neither empty nor a comment."""
+    neither empty nor a comment; the last optional_fields may be left off."""
     for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
         if not raw.strip() or raw.startswith("#"):
             continue
         fields = raw.split("\t")
-        if len(fields) != field_count:
+        if not field_count - optional_fields <= len(fields) <= field_count:
             fail(tool, f"{path.name}:{number}: expected {field_count} tab-separated fields, found {len(fields)}")
         yield number, fields
 

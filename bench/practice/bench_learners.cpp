@@ -28,6 +28,9 @@
 // - "op maat": PracticePicker draws every exercise from the whole pool of the
 //   scenario (with the lists' groeps), on a MasteryModel that learns from
 //   every answer, as it would from the answer log;
+// - for reference, a picker that knows how the simulated children learn but
+//   not this child's skills (LearnerPosterior below): about as much as the
+//   answers alone can tell a picker;
 // - as a bound, a picker told the true skills: always a word of the point
 //   with the lowest true chance.
 
@@ -48,6 +51,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -168,13 +172,129 @@ std::vector<double> pointChances(const Child &child, const Scenario &scenario)
     return sums;
 }
 
-enum class Mode { DesignWay, OpMaat, TrueSkills };
+// What a picker could know from the answers if it knew everything about how
+// the simulated children learn (the spread of the skills per groep, every
+// word's true difficulty, the gains, the fading, the guessing and the answer
+// times of knowing and guessing), but not this child's skills. Per point it
+// keeps the exact posterior over the child's starting skill on a grid, moves
+// each grid value as the child's skill would move, and always practises the
+// point most likely still below the mastered chance. It learns each point on
+// its own, not from the child's other points, so it is a reference for what
+// the answers can tell, not a strict bound.
+class LearnerPosterior
+{
+public:
+    LearnerPosterior(const Scenario &scenario, double pointSpread)
+        : m_scenario(scenario)
+        , m_wordsOfPoint(std::size_t(scenario.points.size()))
+        , m_grids(m_wordsOfPoint.size())
+    {
+        for (std::size_t word = 0; word < scenario.pool.size(); ++word)
+            m_wordsOfPoint[std::size_t(scenario.pool[word].point)].push_back(int(word));
+        const double spread
+            = std::sqrt(AbilitySpread * AbilitySpread + pointSpread * pointSpread + PointOffsetSpread * PointOffsetSpread);
+        for (std::size_t point = 0; point < m_grids.size(); ++point) {
+            const double mean = AbilityMean - GroepStep * (scenario.pointGroeps[int(point)] - 3);
+            Grid &grid = m_grids[point];
+            for (int at = 0; at < GridSize; ++at) {
+                const double z = -GridReach + 2 * GridReach * at / (GridSize - 1);
+                grid.initial.push_back(mean + spread * z);
+                grid.logWeight.push_back(-z * z / 2);
+            }
+            grid.skill = grid.initial;
+            refresh(point);
+        }
+    }
+
+    // The points, most likely below the mastered chance first.
+    std::vector<int> pointsByNeed() const
+    {
+        std::vector<int> points(m_grids.size());
+        for (std::size_t point = 0; point < points.size(); ++point)
+            points[point] = int(point);
+        std::stable_sort(points.begin(), points.end(),
+                         [this](int a, int b) { return m_grids[std::size_t(a)].below > m_grids[std::size_t(b)].below; });
+        return points;
+    }
+    const std::vector<int> &wordsOf(int point) const { return m_wordsOfPoint[std::size_t(point)]; }
+
+    void answered(const Exercise &exercise, bool right, bool quick)
+    {
+        const std::size_t point = std::size_t(exercise.point);
+        Grid &grid = m_grids[point];
+        for (int at = 0; at < GridSize; ++at) {
+            const double knowing = logistic(grid.skill[std::size_t(at)] - exercise.difficulty);
+            grid.logWeight[std::size_t(at)] += std::log(std::max(answerChance(knowing, right, quick), 1e-300));
+            grid.skill[std::size_t(at)] += (right ? GainAfterRight : GainAfterWrong) * (1 - knowing);
+        }
+        refresh(point);
+    }
+    void fade(int point)
+    {
+        Grid &grid = m_grids[std::size_t(point)];
+        for (int at = 0; at < GridSize; ++at) {
+            double &skill = grid.skill[std::size_t(at)];
+            skill = grid.initial[std::size_t(at)] + (skill - grid.initial[std::size_t(at)]) * std::exp(-1.0 / FadeDays);
+        }
+        refresh(std::size_t(point));
+    }
+
+private:
+    static constexpr int GridSize = 81;
+    static constexpr double GridReach = 4; // in standard deviations of the prior
+
+    // The chance of the answer, right or wrong, quick (below 4.5 s) or not, for a child who knows
+    // the word with the given chance. A child who knows answers in 1.5 to 4.5 s, one who guesses
+    // in 3 to 9.5 s.
+    static double answerChance(double knowing, bool right, bool quick)
+    {
+        const double knowingQuick = 1.0;
+        const double guessingQuick = 1.5 / 6.5;
+        const double guessing = (1 - knowing) * (right ? GuessChance : 1 - GuessChance);
+        if (!right)
+            return guessing * (quick ? guessingQuick : 1 - guessingQuick);
+        return knowing * (quick ? knowingQuick : 1 - knowingQuick) + guessing * (quick ? guessingQuick : 1 - guessingQuick);
+    }
+
+    void refresh(std::size_t point)
+    {
+        Grid &grid = m_grids[point];
+        const double top = *std::max_element(grid.logWeight.cbegin(), grid.logWeight.cend());
+        double mass = 0;
+        double below = 0;
+        for (int at = 0; at < GridSize; ++at) {
+            double chance = 0;
+            for (const int word : m_wordsOfPoint[point])
+                chance += rightChance(logistic(grid.skill[std::size_t(at)] - m_scenario.pool[std::size_t(word)].difficulty));
+            chance /= double(m_wordsOfPoint[point].size());
+            const double weight = std::exp(grid.logWeight[std::size_t(at)] - top);
+            mass += weight;
+            if (chance < MasteredChance)
+                below += weight;
+        }
+        grid.below = below / mass;
+    }
+
+    struct Grid
+    {
+        std::vector<double> initial;
+        std::vector<double> skill;
+        std::vector<double> logWeight;
+        double below = 1;
+    };
+    const Scenario &m_scenario;
+    std::vector<std::vector<int>> m_wordsOfPoint;
+    std::vector<Grid> m_grids;
+};
+
+enum class Mode { DesignWay, OpMaat, KnowsLearning, TrueSkills };
 
 struct Run
 {
     int answers = 0;
     bool reached = false;
     double inBand = 0; // share of the exercises
+    double onMastered = 0; // share of the exercises on a point the child already masters
     double estimateError = 0; // mean over the points of |estimated - true chance|, at the end
 };
 
@@ -196,15 +316,22 @@ Run play(const Scenario &scenario, int childNumber, int seed, Mode mode, double 
 
     Run run;
     int inBand = 0;
+    int onMastered = 0;
+    std::optional<LearnerPosterior> posterior;
+    if (mode == Mode::KnowsLearning)
+        posterior.emplace(scenario, pointSpread);
     std::vector<bool> practisedToday(child.skill.size(), false);
     // In UTC, which spares the time zone look-ups of local time; only days and seconds count here.
     const QDateTime firstDay(QDate(2027, 1, 4), QTime(16, 0), Qt::UTC);
     for (int series = 0; series < MostSeries && !run.reached; ++series) {
         if (series > 0 && series % SeriesPerDay == 0) {
             for (std::size_t point = 0; point < child.skill.size(); ++point) {
-                if (!practisedToday[point])
+                if (!practisedToday[point]) {
                     child.skill[point]
                         = child.initial[point] + (child.skill[point] - child.initial[point]) * std::exp(-1.0 / FadeDays);
+                    if (posterior)
+                        posterior->fade(int(point));
+                }
                 practisedToday[point] = false;
             }
         }
@@ -221,6 +348,22 @@ Run play(const Scenario &scenario, int childNumber, int seed, Mode mode, double 
             nextExercise = [&] {
                 const std::optional<PracticeCandidate> candidate = picker->next();
                 return candidate ? candidate->index : -1;
+            };
+        } else if (mode == Mode::KnowsLearning) {
+            nextExercise = [&] {
+                for (const int point : posterior->pointsByNeed()) {
+                    std::vector<int> open;
+                    for (const int word : posterior->wordsOf(point)) {
+                        if (!used[std::size_t(word)])
+                            open.push_back(word);
+                    }
+                    if (open.empty())
+                        continue;
+                    const int word = open[std::min(std::size_t(picking.nextUniform() * double(open.size())), open.size() - 1)];
+                    used[std::size_t(word)] = true;
+                    return word;
+                }
+                return -1;
             };
         } else if (mode == Mode::TrueSkills) {
             nextExercise = [&] {
@@ -257,9 +400,13 @@ Run play(const Scenario &scenario, int childNumber, int seed, Mode mode, double 
             const double chance = rightChance(knowing);
             if (chance >= BandLow && chance <= BandHigh)
                 ++inBand;
+            if (pointChances(child, scenario)[std::size_t(exercise.point)] >= MasteredChance)
+                ++onMastered;
             const bool knows = uniform(answering) < knowing;
             const bool right = knows || uniform(answering) < GuessChance;
             const double seconds = knows ? 1.5 + 3 * uniform(answering) : 3 + 6.5 * uniform(answering);
+            if (posterior)
+                posterior->answered(exercise, right, seconds < 4.5);
 
             const QDateTime when = start.addSecs(i * 20);
             model.add(AnswerRecord {when.date(), when.time(), name, QStringLiteral("gemakkelijk"), exercise.word, scenario.points[exercise.point],
@@ -272,6 +419,7 @@ Run play(const Scenario &scenario, int childNumber, int seed, Mode mode, double 
         }
     }
     run.inBand = double(inBand) / std::max(run.answers, 1);
+    run.onMastered = double(onMastered) / std::max(run.answers, 1);
     const std::vector<double> chances = pointChances(child, scenario);
     for (int point = 0; point < scenario.points.size(); ++point)
         run.estimateError += std::abs(model.estimate(name, scenario.points[point]).success - chances[std::size_t(point)]);
@@ -372,15 +520,17 @@ std::vector<Run> playAll(const Scenario &scenario, Mode mode, double pointSpread
 void printRow(const char *mode, const std::vector<Run> &runs, bool estimated)
 {
     std::vector<double> bands;
+    std::vector<double> onMastered;
     std::vector<double> errors;
     int reached = 0;
     for (const Run &run : runs) {
         bands.push_back(run.inBand);
+        onMastered.push_back(run.onMastered);
         errors.push_back(run.estimateError);
         reached += run.reached ? 1 : 0;
     }
-    std::printf("  %-30s %8d %6d/%-3zu %9.0f %%", mode, Comparison::medianAnswers(runs), reached, runs.size(),
-                100 * median(bands));
+    std::printf("  %-34s %8d %6d/%-3zu %9.0f %% %10.0f %%", mode, Comparison::medianAnswers(runs), reached, runs.size(),
+                100 * median(bands), 100 * median(onMastered));
     if (estimated)
         std::printf(" %14.3f\n", median(errors));
     else
@@ -393,10 +543,11 @@ void report(const Scenario &scenario)
     timer.start();
     std::printf("%s: %lld points, %zu words; the design's way: %s\n", qPrintable(scenario.name),
                 static_cast<long long>(scenario.points.size()), scenario.pool.size(), qPrintable(scenario.designWay));
-    std::printf("  %-30s %8s %10s %11s %14s\n", "", "answers", "reached", "in band", "estimate error");
+    std::printf("  %-34s %8s %10s %11s %12s %14s\n", "", "answers", "reached", "in band", "on mastered", "estimate error");
     Comparison comparison {playAll(scenario, Mode::DesignWay, PointSpread), playAll(scenario, Mode::OpMaat, PointSpread)};
     printRow("the design's way", comparison.designWay, true);
     printRow("op maat", comparison.opMaat, true);
+    printRow("knows how children learn (ref.)", playAll(scenario, Mode::KnowsLearning, PointSpread), false);
     printRow("told the true skills (a bound)", playAll(scenario, Mode::TrueSkills, PointSpread), false);
     std::vector<double> ratios;
     for (std::size_t run = 0; run < comparison.opMaat.size(); ++run)
@@ -444,8 +595,10 @@ int main(int argc, char *argv[])
 
     std::printf("%d children x %d seeds, series of %d, %d series a day, at most %d series. Medians over the children and\n"
                 "seeds: answers until every point is at %.0f %% right or better (true chance), runs that got there, the\n"
-                "share of exercises with a true chance of %.0f to %.0f %%, and the model's mean error per point at the end.\n\n",
-                Children, Seeds, SeriesLength, SeriesPerDay, MostSeries, 100 * MasteredChance, 100 * BandLow, 100 * BandHigh);
+                "share of exercises with a true chance of %.0f to %.0f %%, the share on a point already at %.0f %% or better,\n"
+                "and the model's mean error per point at the end.\n\n",
+                Children, Seeds, SeriesLength, SeriesPerDay, MostSeries, 100 * MasteredChance, 100 * BandLow, 100 * BandHigh,
+                100 * MasteredChance);
     const Scenario easy = fileScenario(QStringLiteral("Gemakkelijk (Data/vindrel.txt)"),
                                        QStringLiteral(VINDREL_DATA_DIR "/Data/vindrel.txt"), groepOfPoint, 3);
     const Scenario hard = fileScenario(QStringLiteral("Moeilijk (Data/vindrel2.txt)"),

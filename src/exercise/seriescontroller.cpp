@@ -6,7 +6,6 @@
 #include "audio/soundeffects.h"
 #include "exercise/player.h"
 #include "exercise/spellingpoint.h"
-#include "exercise/wordlistshelf.h"
 #include "platform/clock.h"
 #include "platform/installation.h"
 #include "platform/logging.h"
@@ -35,7 +34,6 @@ SeriesController::SeriesController(const platform::Services &services, const pla
     , m_services(services)
     , m_applicationFolder(installation.applicationFolder())
     , m_exerciseFolder(installation.exerciseFolder())
-    , m_listFolders{wordlistshelf::shippedFolder(installation), installation.wordListFolder()}
     , m_rightSoundFile(installation.applicationFile(QStringLiteral("Geluid/goed.wav")))
     , m_wrongSoundFile(installation.applicationFile(QStringLiteral("Geluid/fout.wav")))
     , m_player(player)
@@ -128,35 +126,36 @@ void SeriesController::setAside(const QString &message)
     Q_EMIT listSetAside(message);
 }
 
-// Practice "op maat" draws from every list that can serve now, with what the
-// answer log knows of this child; without any list it is set aside as a list
-// that cannot serve is.
+// Practice "op maat" draws from every list given that can serve now, with
+// what the answer log knows of this child; without any list it is set aside
+// as a list that cannot serve is.
 bool SeriesController::startTailored()
 {
     if (!m_settings.tailored)
         return false;
     m_tailoredExercises.clear();
     QList<PracticeCandidate> pool;
-    for (const QString &folder : std::as_const(m_listFolders)) {
-        for (const wordlistshelf::Entry &entry : wordlistshelf::listsIn(folder)) {
-            const ExerciseList::Read read = ExerciseList::read(entry.path);
-            if (!read.list)
-                continue;
-            for (const ExerciseList::Entry &line : read.list->exercises()) {
-                const QString point = canonicalSpellingPointLabel(line.exercise.spellingPoint);
-                pool.append({line.exercise.word, point, read.list->name(), read.list->header().groep, int(m_tailoredExercises.size())});
-                m_tailoredExercises.push_back({line.exercise, read.list->folder()});
-            }
+    for (const QString &path : std::as_const(m_settings.tailoredLists)) {
+        const ExerciseList::Read read = ExerciseList::read(path);
+        if (!read.list) {
+            qCWarning(lcVindrel, "word list %s: %s; practice \"op maat\" passes it over", qUtf8Printable(path),
+                      qUtf8Printable(read.problem));
+            continue;
+        }
+        for (const ExerciseList::Entry &line : read.list->exercises()) {
+            const QString point = canonicalSpellingPointLabel(line.exercise.spellingPoint);
+            pool.append({line.exercise.word, point, read.list->name(), read.list->header().groep, int(m_tailoredExercises.size())});
+            m_tailoredExercises.push_back({line.exercise, read.list->folder()});
         }
     }
     if (pool.isEmpty()) {
         qCWarning(lcVindrel, "practice \"op maat\": no word list can serve; the easy exercise file is played instead");
         setAside(QStringLiteral("Oefenen \"%1\" kan nu niet: er is geen woordenlijst. Je oefent met de woorden van \"%2\".")
-                     .arg(wordlistshelf::TailoredName, ExerciseFile::difficultyName(ExerciseFile::Difficulty::Easy)));
+                     .arg(SeriesSettings::TailoredName, ExerciseFile::difficultyName(ExerciseFile::Difficulty::Easy)));
         return false;
     }
     m_list.reset();
-    m_level = wordlistshelf::TailoredName;
+    m_level = SeriesSettings::TailoredName;
     m_mastery = MasteryModel(m_answerLog.answers());
     m_picker = std::make_unique<PracticePicker>(m_mastery, m_player.name(), pool, *m_services.random,
                                                 m_services.clock->currentDateTime());
@@ -368,10 +367,11 @@ void SeriesController::setList(const QString &path)
     m_settings.tailored = false;
 }
 
-void SeriesController::setTailored()
+void SeriesController::setTailored(const QStringList &listPaths)
 {
     m_settings.listPath.clear();
     m_settings.tailored = true;
+    m_settings.tailoredLists = listPaths;
 }
 
 SeriesController::Tally SeriesController::tally() const

@@ -133,10 +133,11 @@ public:
     // A word list in place of the exercise files. It is read whole at
     // "Starten", so nothing done to the file during a series reaches the child.
     void setList(const QString &path);
-    // Practice "op maat" in place of a list or the exercise files. The lists
-    // and the answer log are read at "Starten"; the answers of the series
-    // count for its next exercises.
-    void setTailored();
+    // Practice "op maat" from the lists at listPaths, in place of a list or
+    // the exercise files. The lists and the answer log are read at
+    // "Starten", a list that cannot serve then passed over; the answers of
+    // the series count for its next exercises.
+    void setTailored(const QStringList &listPaths);
 
 Q_SIGNALS:
     // Something the window shows has changed: the state, the exercise, the
@@ -185,7 +186,6 @@ private:
     platform::Services m_services;
     QString m_applicationFolder;
     QString m_exerciseFolder;
-    QStringList m_listFolders; // the program's, then the user's own
     QString m_rightSoundFile;
     QString m_wrongSoundFile;
     const Player &m_player;

@@ -39,7 +39,11 @@ enum class SpellingPoint {
     StartZOrS, // zon, soep
     COrK, // cactus
     COrS, // citroen
-    ChOrSj, // chocolade, sjaal
+    // Lists of these are made by hand: the analysis does not look for them.
+    ElEmEnEr, // lepel, bezem, jongen, emmer: the toneless e of the last syllable
+    FinalVowel, // opa, kano, paraplu: a long vowel at the end takes one letter
+    Lengthening, // huis (huizen), duif (duiven): s or f heard, z or v in the longer form
+    ChOrSj, // chocolade, sjaal (last: it closes the count)
 };
 
 struct SpellingPointInfo

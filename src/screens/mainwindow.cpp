@@ -6,7 +6,7 @@
 #include "audio/musicplayer.h"
 #include "audio/ui/musicpanel.h"
 #include "design/designwidgets.h"
-#include "exercise/wordlistshelf.h"
+#include "wordlist/wordlistshelf.h"
 #include "help/ui/helpwindow.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -64,7 +64,7 @@ MainWindow::MainWindow(const platform::Services &services, const platform::Insta
     setWindowTitle(Caption);
     design::setFill(this, Background);
     if (m_listChoice.tailoredRemembered())
-        m_controller->setTailored();
+        m_controller->setTailored(wordlistshelf::servingLists(wordlistshelf::allLists(m_installation)));
     else
         m_controller->setList(m_listChoice.remembered());
     resize(WindowBox.size());
@@ -324,7 +324,11 @@ void MainWindow::openHelp()
 
 void MainWindow::openSettings()
 {
-    m_settings->show(wordlistshelf::allLists(m_installation), m_controller->settings().listPath, m_controller->settings().tailored);
+    const QList<wordlistshelf::Entry> lists = wordlistshelf::allLists(m_installation);
+    // "op maat" draws from the lists as they are now, a list saved a minute ago too.
+    if (m_controller->settings().tailored)
+        m_controller->setTailored(wordlistshelf::servingLists(lists));
+    m_settings->show(lists, m_controller->settings().listPath, m_controller->settings().tailored);
 }
 
 void MainWindow::chooseList(const QString &path)
@@ -335,7 +339,7 @@ void MainWindow::chooseList(const QString &path)
 
 void MainWindow::chooseTailored()
 {
-    m_controller->setTailored();
+    m_controller->setTailored(wordlistshelf::servingLists(wordlistshelf::allLists(m_installation)));
     m_listChoice.rememberTailored();
 }
 

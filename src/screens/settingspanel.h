@@ -4,7 +4,7 @@
 #pragma once
 
 #include "exercise/series.h"
-#include "exercise/wordlistshelf.h"
+#include "wordlist/wordlistshelf.h"
 #include "platform/twips.h"
 
 #include <QObject>

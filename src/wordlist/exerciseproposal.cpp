@@ -94,6 +94,17 @@ std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, int groep)
     return analysis.points.first();
 }
 
+std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, const ProposalOptions &options)
+{
+    if (options.points.isEmpty())
+        return chosenPoint(analysis, options.groep);
+    for (const PointInWord &point : analysis.points) {
+        if (options.points.contains(point.point))
+            return point;
+    }
+    return std::nullopt;
+}
+
 ExerciseProposal proposeExercise(const WordAnalysis &analysis, const PointInWord &point, int rightPosition, qsizetype form,
                                  const WordCheck &isWord)
 {
@@ -112,7 +123,7 @@ ExerciseProposal proposeExercise(const WordAnalysis &analysis, const PointInWord
 
 std::optional<ExerciseProposal> proposeExercise(const WordAnalysis &analysis, const ProposalOptions &options)
 {
-    const std::optional<PointInWord> point = chosenPoint(analysis, options.groep);
+    const std::optional<PointInWord> point = chosenPoint(analysis, options);
     if (!point)
         return std::nullopt;
     return proposeExercise(analysis, *point, placeOf(analysis.word), 0, options.isWord);

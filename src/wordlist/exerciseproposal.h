@@ -6,6 +6,7 @@
 #include "exercise/exerciseline.h"
 #include "wordlist/spellinganalysis.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,10 @@ struct ProposalOptions
     // those the children know. 0: any groep.
     int groep = 0;
     WordCheck isWord;
+    // A list on given points (a list per spelling point): each word's
+    // exercise is on the first of its points among them, and a word that
+    // holds none gets none. Empty: any point.
+    QList<SpellingPoint> points;
 };
 
 // The mistakes offered for a point's form, best first: the contrast the
@@ -53,6 +58,8 @@ QStringList wrongGroupCandidates(const WordAnalysis &analysis, const PointInWord
 // The point an exercise on the word would teach: the first found, or for a
 // groep the first that groep knows. Nothing for a word without points.
 std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, int groep = 0);
+// The same for a word of a list with the given options.
+std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, const ProposalOptions &options);
 
 // The exercise on a chosen point: its form, the right group at
 // rightPosition (clamped to 1..3) and the first two candidates, or the

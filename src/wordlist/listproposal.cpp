@@ -39,15 +39,9 @@ struct Option
     Option(const ExerciseProposal &made, int madeRank)
         : proposal(made)
         , rank(madeRank)
+        , oddLength(oddLengthIndex(made.groups))
     {
         const auto &g = proposal.groups;
-        const qsizetype a = g[0].size(), b = g[1].size(), c = g[2].size();
-        if (a == b && b != c)
-            oddLength = 2;
-        else if (a == c && a != b)
-            oddLength = 1;
-        else if (b == c && a != b)
-            oddLength = 0;
         QStringList sorted {g[0], g[1], g[2]};
         sorted.sort();
         set = sorted.join(QLatin1Char('|'));
@@ -244,7 +238,7 @@ QList<WordProposal> proposeList(const QStringList &words, const ProposalOptions 
     QList<qsizetype> balanced;
     for (const QString &word : words) {
         WordProposal entry {analyseWord(word), std::nullopt};
-        if (const std::optional<PointInWord> point = chosenPoint(entry.analysis, options.groep)) {
+        if (const std::optional<PointInWord> point = chosenPoint(entry.analysis, options)) {
             QList<Option> made = optionsFor(entry.analysis, *point, options.isWord);
             if (!made.isEmpty()) {
                 balancer.addExercise(std::move(made));

@@ -77,6 +77,10 @@ int priority(P point)
         return 40;
     case P::StartZOrS:
         return 36;
+    case P::ElEmEnEr:
+    case P::FinalVowel:
+    case P::Lengthening:
+        return 0;
     }
     return 0;
 }

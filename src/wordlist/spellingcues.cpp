@@ -11,20 +11,6 @@ namespace {
 
 using Groups = std::array<QString, 3>;
 
-// The index of the one group whose length differs from the other two, or -1
-// when all three are equally long or all differ.
-int oddLengthIndex(const Groups &groups)
-{
-    const qsizetype a = groups[0].size(), b = groups[1].size(), c = groups[2].size();
-    if (a == b && b != c)
-        return 2;
-    if (a == c && a != b)
-        return 1;
-    if (b == c && a != b)
-        return 0;
-    return -1;
-}
-
 // The expected score of guessing uniformly among the groups marked open.
 double guessAmong(const std::array<bool, 3> &open, int right)
 {
@@ -38,6 +24,18 @@ std::array<bool, 3> ofLength(const Groups &groups, qsizetype length)
 }
 
 } // namespace
+
+int oddLengthIndex(const std::array<QString, 3> &groups)
+{
+    const qsizetype a = groups[0].size(), b = groups[1].size(), c = groups[2].size();
+    if (a == b && b != c)
+        return 2;
+    if (a == c && a != b)
+        return 1;
+    if (b == c && a != b)
+        return 0;
+    return -1;
+}
 
 SpellingCues analyseSpellingCues(const QList<ExerciseLine> &lines)
 {

@@ -55,4 +55,8 @@ struct SpellingCues
     QList<RepeatedSet> lopsidedSets;
 };
 
+// The index of the one group whose length differs from the other two, or -1
+// when all three are equally long or all differ: a cue a child can answer by.
+int oddLengthIndex(const std::array<QString, 3> &groups);
+
 SpellingCues analyseSpellingCues(const QList<ExerciseLine> &lines);

@@ -6,6 +6,7 @@
 #include "exercise/exercisefile.h"
 #include "exercise/exerciselayout.h"
 #include "exercise/exerciseline.h"
+#include "exercise/exerciselist.h"
 #include "wordlist/spellingcues.h"
 #include "platform/installation.h"
 #include "platform/codepage.h"
@@ -77,6 +78,7 @@ class FileCheck
 public:
     FileCheck(const QString &path, const QString &applicationFolder)
         : m_path(path)
+        , m_kind(WordListChecker::kindOf(path))
         , m_applicationFolder(applicationFolder)
     {
     }
@@ -91,14 +93,18 @@ private:
 
     void checkBytes(const QByteArray &bytes);
     void checkLineCount(const QStringList &lines);
+    void checkListLength();
     void checkLine(int number, const QString &text);
     void checkFilling(int number, const ExerciseLine &exercise);
     void checkPicture(int number, const QString &picturePath);
+    void checkListPicture(int number, const QString &picturePath);
+    bool checkPictureFile(int number, const QString &found);
     void checkWidths(int number, const ExerciseLine &exercise);
     void checkRepeatedWord(int number, const QString &word);
     void checkCues();
 
     QString m_path;
+    WordListChecker::Kind m_kind;
     QString m_applicationFolder;
     QList<Finding> m_findings;
     QHash<QString, int> m_firstLineOfWord;
@@ -125,10 +131,18 @@ CheckedFile FileCheck::run()
     reader.close();
 
     checkBytes(bytes);
-    checkLineCount(lines);
-    for (int number = 1; number <= lines.size(); ++number) {
-        if (isEverShown(number))
-            checkLine(number, lines.at(number - 1));
+    if (m_kind == WordListChecker::Kind::ExerciseFile) {
+        checkLineCount(lines);
+        for (int number = 1; number <= lines.size(); ++number) {
+            if (isEverShown(number))
+                checkLine(number, lines.at(number - 1));
+        }
+    } else {
+        for (int number = 1; number <= lines.size(); ++number) {
+            if (!exerciselist::isRemark(lines.at(number - 1)))
+                checkLine(number, lines.at(number - 1));
+        }
+        checkListLength();
     }
     checkCues();
     if (!m_linesWithoutSpellingPoint.isEmpty()) {
@@ -240,7 +254,10 @@ void FileCheck::checkLine(int number, const QString &text)
             QStringLiteral("Kijk of er geen \"|\" te veel staat."));
 
     checkFilling(number, *exercise);
-    checkPicture(number, exercise->picturePath);
+    if (m_kind == WordListChecker::Kind::ExerciseFile)
+        checkPicture(number, exercise->picturePath);
+    else
+        checkListPicture(number, exercise->picturePath);
     checkWidths(number, *exercise);
     checkRepeatedWord(number, exercise->word);
 }
@@ -319,6 +336,44 @@ void FileCheck::checkFilling(int number, const ExerciseLine &exercise)
     }
 }
 
+// A word list plays from 1 to MostExercises exercises, every line shown.
+void FileCheck::checkListLength()
+{
+    if (m_exercises.isEmpty()) {
+        add(0, Severity::Error, QStringLiteral("de lijst heeft geen oefeningen."),
+            QStringLiteral("Zet er minstens één oefening in, één per regel, bijvoorbeeld \\Beeld\\maan.gif|maan|m..n|a|aa|ee|2|aa/a"));
+    } else if (m_exercises.size() > exerciselist::MostExercises) {
+        add(0, Severity::Error,
+            QStringLiteral("de lijst heeft %1 oefeningen; Vindrel speelt lijsten tot %2 oefeningen.")
+                .arg(m_exercises.size())
+                .arg(exerciselist::MostExercises),
+            QStringLiteral("Verdeel de oefeningen over twee of meer lijsten."));
+    }
+}
+
+// A list's exercise without its picture shows a plain card, so a missing
+// picture is advice; the grown-up's own pictures go beside the list.
+void FileCheck::checkListPicture(int number, const QString &picturePath)
+{
+    const QString listFolder = QFileInfo(m_path).absolutePath();
+    const QString putBeside = QStringLiteral("Zet het plaatje naast de lijst, in de map %1, en schrijf in het eerste veld alleen de "
+                                             "naam van het bestand, bijvoorbeeld kat.png.")
+                                  .arg(quoted(shownPath(listFolder)));
+    if (picturePath.trimmed().isEmpty()) {
+        add(number, Severity::Advice, QStringLiteral("deze oefening heeft geen plaatje; Vindrel toont dan een kaart."), putBeside);
+        return;
+    }
+    const QString found = exerciselist::findPicture(picturePath, listFolder, m_applicationFolder);
+    if (found.isEmpty()) {
+        add(number, Severity::Advice,
+            QStringLiteral("het plaatje %1 staat niet naast de lijst en is ook geen plaatje van Vindrel; Vindrel toont dan een kaart.")
+                .arg(quoted(picturePath)),
+            putBeside);
+        return;
+    }
+    checkPictureFile(number, found);
+}
+
 void FileCheck::checkPicture(int number, const QString &picturePath)
 {
     if (picturePath.trimmed().isEmpty()) {
@@ -344,18 +399,8 @@ void FileCheck::checkPicture(int number, const QString &picturePath)
             action);
         return;
     }
-    if (!QFile(found).open(QIODevice::ReadOnly)) {
-        add(number, Severity::Error, QStringLiteral("het plaatje %1 kan niet gelezen worden.").arg(quoted(shownPath(found))),
-            QStringLiteral("Geef iedereen leesrecht op het bestand."));
+    if (!checkPictureFile(number, found))
         return;
-    }
-    const QPixmap picture = platform::loadPicture(found);
-    if (picture.isNull()) {
-        add(number, Severity::Error,
-            QStringLiteral("%1 is geen plaatje dat Vindrel kan tonen.").arg(quoted(shownPath(found))),
-            QStringLiteral("Bewaar het plaatje opnieuw als GIF, PNG of JPEG."));
-        return;
-    }
 
     QString asWritten = m_applicationFolder;
     for (const QString &piece : picturePath.split(QLatin1Char('\\'), Qt::SkipEmptyParts))
@@ -367,6 +412,24 @@ void FileCheck::checkPicture(int number, const QString &picturePath)
                      quoted(picturePath)),
             QStringLiteral("Schrijf de naam precies zoals het bestand heet."));
     }
+}
+
+// Whether the program can show the picture found; a picture that is not
+// square is shown stretched.
+bool FileCheck::checkPictureFile(int number, const QString &found)
+{
+    if (!QFile(found).open(QIODevice::ReadOnly)) {
+        add(number, Severity::Error, QStringLiteral("het plaatje %1 kan niet gelezen worden.").arg(quoted(shownPath(found))),
+            QStringLiteral("Geef iedereen leesrecht op het bestand."));
+        return false;
+    }
+    const QPixmap picture = platform::loadPicture(found);
+    if (picture.isNull()) {
+        add(number, Severity::Error,
+            QStringLiteral("%1 is geen plaatje dat Vindrel kan tonen.").arg(quoted(shownPath(found))),
+            QStringLiteral("Bewaar het plaatje opnieuw als GIF, PNG of JPEG."));
+        return false;
+    }
     if (picture.width() != picture.height()) {
         add(number, Severity::Advice,
             QStringLiteral("het plaatje is %1 bij %2 beeldpunten; Vindrel toont het in een vierkant, dus uitgerekt.")
@@ -374,6 +437,7 @@ void FileCheck::checkPicture(int number, const QString &picturePath)
                 .arg(picture.height()),
             QStringLiteral("Snijd het plaatje vierkant bij."));
     }
+    return true;
 }
 
 // A text wider than its place is cut off at the edges or runs over the big
@@ -559,6 +623,16 @@ int exitStatus(const QList<CheckedFile> &files)
 WordListChecker::WordListChecker(const QString &applicationFolder)
     : m_applicationFolder(applicationFolder)
 {
+}
+
+WordListChecker::Kind WordListChecker::kindOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const ExerciseFile::Difficulty difficulty : {ExerciseFile::Difficulty::Easy, ExerciseFile::Difficulty::Hard}) {
+        if (name.compare(QFileInfo(ExerciseFile::pathFor(difficulty, QString())).fileName(), Qt::CaseInsensitive) == 0)
+            return Kind::ExerciseFile;
+    }
+    return Kind::WordList;
 }
 
 CheckedFile WordListChecker::check(const QString &path) const

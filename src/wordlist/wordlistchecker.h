@@ -54,7 +54,17 @@ int exitStatus(const QList<CheckedFile> &files);
 class WordListChecker
 {
 public:
-    // Pictures are looked for in applicationFolder, as the program does.
+    // What a file is checked as. The two exercise files of "gemakkelijk" and
+    // "moeilijk" keep their own rules: 75 lines, of which lines 2 and 3 are
+    // never shown, and every picture in the application folder. Any other
+    // file is a word list: 1 to 1000 exercises, comments on top, its
+    // pictures beside it or among the program's own, and a card for none.
+    enum class Kind { ExerciseFile, WordList };
+    // By the file's name: vindrel.txt and vindrel2.txt are exercise files.
+    static Kind kindOf(const QString &path);
+
+    // Pictures are looked for in applicationFolder (and beside a list), as
+    // the program does.
     explicit WordListChecker(const QString &applicationFolder);
 
     CheckedFile check(const QString &path) const;

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QTest::newRow("shipped files") << QStringList{QStringLiteral("--controleer"), ShippedEasy, ShippedHard} << 0
                                        << ShippedHard + QStringLiteral(": bruikbaar") << QString();
         QTest::newRow("teacher's list") << QStringList{QStringLiteral("--check"), TeachersList} << 1
-                                        << TeachersList + QStringLiteral(": nog niet bruikbaar: 5 fouten") << QString();
+                                        << TeachersList + QStringLiteral(": nog niet bruikbaar: 3 fouten") << QString();
         QTest::newRow("a file missing") << QStringList{QStringLiteral("--controleer"), ShippedEasy, QStringLiteral("/nergens/lijst.txt")}
                                         << 2 << QStringLiteral("/nergens/lijst.txt: niet te lezen.") << QString();
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Gebruik: vindrel") << QString();
@@ -82,10 +82,11 @@ private Q_SLOTS:
         QVERIFY2(result.err.contains(errorHas), qPrintable(result.err));
     }
 
-    void teachersListGivesFiveErrorLines()
+    // An own list needs no 75 lines, and its missing picture is advice.
+    void teachersListGivesThreeErrorLines()
     {
         const Run result = runProgram({QStringLiteral("--controleer"), TeachersList});
-        QCOMPARE(result.out.count(QStringLiteral(": fout: ")), 5);
+        QCOMPARE(result.out.count(QStringLiteral(": fout: ")), 3);
     }
 
     void rewriteThenCheck()

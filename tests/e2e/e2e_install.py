@@ -32,6 +32,7 @@ INSTALLED_FILES = [
     "lib/vindrel/Geluid/goed.wav",
     "lib/vindrel/Geluid/fout.wav",
     "lib/vindrel/Geluid/cooleys.mid",
+    "lib/vindrel/Woordenlijsten/aa-a.txt",
     "share/applications/vindrel.desktop",
     "share/icons/hicolor/scalable/apps/vindrel.svg",
     "share/metainfo/example.melbrix.vindrel.metainfo.xml",

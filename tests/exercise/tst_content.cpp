@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-// The content an installation ships: both exercise files with their pictures,
-// the help text and the fresh best-results table.
+// The content an installation ships: both exercise files and the word lists
+// per spelling point with their pictures, the help text and the fresh
+// best-results table.
 
 #include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
 #include "wordlist/spellingcues.h"
+#include "exercise/spellingpoint.h"
 #include "platform/installation.h"
 #include "platform/codepage.h"
 #include "platform/screenfont.h"
 #include "platform/picture.h"
 #include "platform/textfilereader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -24,6 +27,13 @@ namespace {
 
 const QString DataFolder = QStringLiteral(VINDREL_DATA_DIR "/Data");
 const QStringList ExerciseFiles = {QStringLiteral("vindrel.txt"), QStringLiteral("vindrel2.txt")};
+const QString ListFolder = QStringLiteral(VINDREL_DATA_DIR "/Woordenlijsten");
+// Enough for a series of ten and a few besides, and enough lists for the
+// points of groep 3 to 6.
+constexpr int LeastListWords = 12;
+constexpr int LeastLists = 20;
+const QString TitleLine = QStringLiteral("# titel: ");
+const QString GroepLine = QStringLiteral("# groep: ");
 const QString Gap = QStringLiteral("..");
 constexpr int LinesRead = ExerciseFile::LastLine;
 constexpr int MinimumPictureSide = 274; // twice the picture frame on the main window
@@ -75,6 +85,40 @@ QList<ExerciseLine> readExercises(const QString &fileName)
 {
     QList<ExerciseLine> exercises;
     for (const QString &line : readLines(DataFolder + QLatin1Char('/') + fileName).mid(0, LinesRead)) {
+        if (const auto exercise = parseExerciseLine(line))
+            exercises.append(*exercise);
+    }
+    return exercises;
+}
+
+QStringList wordLists()
+{
+    return QDir(ListFolder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+}
+
+// A list's title and groep stand in comment lines at its top; the exercise
+// lines follow.
+QStringList listHeader(const QStringList &lines)
+{
+    QStringList header;
+    for (const QString &line : lines) {
+        if (!line.startsWith(QLatin1Char('#')))
+            break;
+        header.append(line);
+    }
+    return header;
+}
+
+QStringList listExerciseLines(const QString &name)
+{
+    const QStringList lines = readLines(ListFolder + QLatin1Char('/') + name);
+    return lines.mid(listHeader(lines).size());
+}
+
+QList<ExerciseLine> readList(const QString &name)
+{
+    QList<ExerciseLine> exercises;
+    for (const QString &line : listExerciseLines(name)) {
         if (const auto exercise = parseExerciseLine(line))
             exercises.append(*exercise);
     }
@@ -161,6 +205,8 @@ class TstContent : public QObject
 private Q_SLOTS:
     void exerciseFile_data();
     void exerciseFile();
+    void wordList_data();
+    void wordList();
     void exerciseLine_data();
     void exerciseLine();
     void noCueBeatsSpelling_data();
@@ -211,11 +257,51 @@ void TstContent::exerciseFile()
         QVERIFY2(places.value(place) >= lines.size() / 4, qPrintable(place));
 }
 
+void TstContent::wordList_data()
+{
+    QTest::addColumn<QString>("fileName");
+    const QStringList names = wordLists();
+    QVERIFY2(names.size() >= LeastLists, qPrintable(names.join(QStringLiteral(", "))));
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TstContent::wordList()
+{
+    QFETCH(QString, fileName);
+    const QString path = ListFolder + QLatin1Char('/') + fileName;
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY2(hasOnlyCrLf(bytes) && bytes.endsWith("\r\n"), "every line ends in CR LF");
+    QVERIFY(platform::toWindows1252(platform::fromWindows1252(bytes)) == bytes);
+
+    const QStringList lines = readLines(path);
+    const QStringList header = listHeader(lines);
+    QCOMPARE(header.size(), 2);
+    QVERIFY2(header.at(0).startsWith(TitleLine) && header.at(0).size() > TitleLine.size(), qPrintable(header.at(0)));
+    QVERIFY2(header.at(1).startsWith(GroepLine), qPrintable(header.at(1)));
+    const int groep = header.at(1).mid(GroepLine.size()).toInt();
+    QVERIFY2(groep >= 3 && groep <= 6, qPrintable(header.at(1)));
+
+    QSet<QString> words;
+    for (const QString &line : listExerciseLines(fileName)) {
+        const auto exercise = parseExerciseLine(line);
+        QVERIFY2(exercise, qPrintable(line));
+        QVERIFY2(!words.contains(exercise->word), qPrintable(exercise->word + QStringLiteral(" twice")));
+        words.insert(exercise->word);
+    }
+    QVERIFY2(words.size() >= LeastListWords, qPrintable(QString::number(words.size())));
+}
+
 void TstContent::exerciseLine_data()
 {
     QTest::addColumn<QString>("line");
     for (const QString &name : ExerciseFiles) {
         const QStringList lines = readLines(DataFolder + QLatin1Char('/') + name);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QTest::addRow("%s:%lld", qPrintable(name), static_cast<long long>(i + 1)) << lines.at(i);
+    }
+    for (const QString &name : wordLists()) {
+        const QStringList lines = listExerciseLines(name);
         for (qsizetype i = 0; i < lines.size(); ++i)
             QTest::addRow("%s:%lld", qPrintable(name), static_cast<long long>(i + 1)) << lines.at(i);
     }
@@ -246,27 +332,40 @@ void TstContent::exerciseLine()
     QVERIFY2(!picture.isNull(), qPrintable(exercise->picturePath));
     QCOMPARE(picture.width(), picture.height());
     QVERIFY(picture.width() >= MinimumPictureSide);
+
+    // Voortgang and practice "op maat" count a point by its known label.
+    QVERIFY2(spellingPointFromLabel(exercise->spellingPoint), qPrintable(exercise->spellingPoint));
 }
 
 void TstContent::noCueBeatsSpelling_data()
 {
-    exerciseFile_data();
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("isWordList");
+    for (const QString &name : ExerciseFiles)
+        QTest::newRow(qPrintable(name)) << name << false;
+    for (const QString &name : wordLists())
+        QTest::newRow(qPrintable(name)) << name << true;
 }
 
 void TstContent::noCueBeatsSpelling()
 {
     QFETCH(QString, fileName);
-    const SpellingCues cues = analyseSpellingCues(readExercises(fileName));
-    QCOMPARE(cues.exercises, LinesRead);
+    QFETCH(bool, isWordList);
+    const QList<ExerciseLine> exercises = isWordList ? readList(fileName) : readExercises(fileName);
+    const SpellingCues cues = analyseSpellingCues(exercises);
+    QCOMPARE(cues.exercises, isWordList ? int(exercises.size()) : LinesRead);
+    // A list of a dozen words cannot hold every cue near one in three; it
+    // must only never reward one.
+    const double leastCueShare = isWordList ? 0.0 : LeastCueShare;
 
     const QList<std::pair<const char *, double>> strategies = {{"always the odd length", cues.oddLengthPicked},
                                                                {"never the odd length", cues.oddLengthAvoided},
                                                                {"always the longest", cues.longestPicked},
                                                                {"always the shortest", cues.shortestPicked}};
     for (const auto &[strategy, share] : strategies)
-        QVERIFY2(share >= LeastCueShare && share <= MostCueShare, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(strategy)).arg(share)));
+        QVERIFY2(share >= leastCueShare && share <= MostCueShare, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(strategy)).arg(share)));
 
-    const double oddRight = double(cues.oddLengthRight) / cues.oddLengthExercises;
+    const double oddRight = cues.oddLengthExercises > 0 ? double(cues.oddLengthRight) / cues.oddLengthExercises : LeastOddRight;
     QVERIFY2(oddRight >= LeastOddRight && oddRight <= MostOddRight,
              qPrintable(QStringLiteral("odd length right in %1 of %2").arg(cues.oddLengthRight).arg(cues.oddLengthExercises)));
 

@@ -8,7 +8,6 @@
 #include "windowfixture.h"
 
 #include "exercise/seriescontroller.h"
-#include "exercise/wordlistshelf.h"
 #include "platform/codepage.h"
 #include "progress/answerlog.h"
 #include "seededrandom.h"
@@ -50,12 +49,12 @@ private:
 
     QString ownList(const QString &name) const { return QDir(fixture->installation.wordListFolder()).filePath(name); }
 
-    void makeController()
+    void makeController(const QStringList &lists)
     {
         controller = std::make_unique<SeriesController>(fixture->services.services, fixture->installation, fixture->player);
         connect(controller.get(), &SeriesController::listSetAside, this, [this](const QString &message) { setAside << message; });
         controller->load();
-        controller->setTailored();
+        controller->setTailored(lists);
     }
 
     // A week ago Lotte got every aa/a word right, quickly, and most ei/ij words wrong.
@@ -116,21 +115,21 @@ private Q_SLOTS:
         QFETCH(int, seriesCount);
         QFETCH(int, length);
         QDir().mkpath(fixture->installation.wordListFolder());
-        QDir().mkpath(wordlistshelf::shippedFolder(fixture->installation));
-        WindowFixture::writeFile(QDir(wordlistshelf::shippedFolder(fixture->installation)).filePath(QStringLiteral("lange-a.txt")),
-                                 listBytes(QStringLiteral("Lange a"), AaAWords, AaA));
+        const QString shipped = fixture->applicationPath(QStringLiteral("Woordenlijsten"));
+        QDir().mkpath(shipped);
+        WindowFixture::writeFile(shipped + QStringLiteral("/lange-a.txt"), listBytes(QStringLiteral("Lange a"), AaAWords, AaA));
         WindowFixture::writeFile(ownList(QStringLiteral("eiij.txt")), listBytes(QStringLiteral("Ei en ij"), EiIjWords, EiIj));
         WindowFixture::writeFile(ownList(QStringLiteral("kapot.txt")), "# titel: Kapot\r\nkat.png|kat|k..t\r\n");
         WindowFixture::writeFile(ownList(QStringLiteral("geit.png")), QByteArray());
         if (history)
             writeLog();
-        makeController();
+        makeController({shipped + QStringLiteral("/lange-a.txt"), ownList(QStringLiteral("eiij.txt")), ownList(QStringLiteral("kapot.txt"))});
         controller->setLength(length);
 
         QStringList points;
         for (int series = 0; series < seriesCount; ++series) {
             controller->start();
-            QCOMPARE(controller->level(), wordlistshelf::TailoredName);
+            QCOMPARE(controller->level(), SeriesSettings::TailoredName);
             QSet<QString> words;
             while (controller->state() == State::Choosing) {
                 const QString word = controller->wholeWord();
@@ -157,7 +156,7 @@ private Q_SLOTS:
         const QList<AnswerRecord> answers = AnswerLog(fixture->installation.answerLog()).read();
         QCOMPARE(answers.size(), logged + seriesCount * length);
         for (const AnswerRecord &answer : answers.mid(logged)) {
-            QCOMPARE(answer.level, wordlistshelf::TailoredName);
+            QCOMPARE(answer.level, SeriesSettings::TailoredName);
             QCOMPARE(answer.spellingPoint, EiIjWords.contains(answer.word) ? EiIj : AaA);
         }
     }
@@ -168,7 +167,7 @@ private Q_SLOTS:
     {
         QDir().mkpath(fixture->installation.wordListFolder());
         WindowFixture::writeFile(ownList(QStringLiteral("kapot.txt")), "# titel: Kapot\r\nkat.png|kat|k..t\r\n");
-        makeController();
+        makeController({ownList(QStringLiteral("kapot.txt"))});
         controller->start();
         QCOMPARE(setAside, QStringList{QStringLiteral("Oefenen \"op maat\" kan nu niet: er is geen woordenlijst. Je oefent met de woorden van \"gemakkelijk\".")});
         QCOMPARE(controller->level(), QStringLiteral("gemakkelijk"));

@@ -610,9 +610,11 @@ private Q_SLOTS:
             WindowFixture::writeFile(path, bytes);
         };
         const QString week = own + QStringLiteral("/week12.txt");
-        writeList(week, {QStringLiteral("# titel: Week 12"), QStringLiteral("\\Beeld\\prent.gif|eend|e..nd|e|ee|ei|2|ee/e"),
+        writeList(week, {QStringLiteral("# titel: Week 12"), QStringLiteral("\\Beeld\\prent.gif|eend|..nd|e|ee|ei|2|ee/e"),
                          QStringLiteral("kat.png|kat|k..t|a|aa|e|1|aa/a")});
         writeList(own + QStringLiteral("/kapot.txt"), {QStringLiteral("# titel: Kapot"), QStringLiteral("kat.png|kat|k..t")});
+        // Playable, but the checker finds the right group points at "man".
+        writeList(own + QStringLiteral("/fout.txt"), {QStringLiteral("\\Beeld\\prent.gif|maan|m..n|a|aa|e|1|aa/a")});
         writeList(fixture->applicationPath(QStringLiteral("Woordenlijsten/dieren.txt")),
                   {QStringLiteral("# titel: Dieren"), QStringLiteral("\\Beeld\\prent.gif|aap|..p|a|aa|e|2|aa/a")});
 
@@ -622,20 +624,26 @@ private Q_SLOTS:
         QStringList names;
         for (int i = 0; i < lists->count(); ++i)
             names << lists->itemText(i);
-        QCOMPARE(names, (QStringList{QStringLiteral("(geen lijst)"), QStringLiteral("Dieren"), QStringLiteral("Kapot"), QStringLiteral("Week 12")}));
+        QCOMPARE(names, (QStringList{QStringLiteral("(geen lijst)"), QStringLiteral("Dieren"), QStringLiteral("fout"), QStringLiteral("Kapot"),
+                                     QStringLiteral("Week 12")}));
         const auto *items = qobject_cast<QStandardItemModel *>(lists->model());
+        QVERIFY(items->item(1)->isEnabled());
         QVERIFY(!items->item(2)->isEnabled());
-        QVERIFY(items->item(3)->isEnabled());
+        QVERIFY(!items->item(3)->isEnabled());
+        QVERIFY(items->item(4)->isEnabled());
         QCOMPARE(control<QLabel>(*window, "lblLijstFout")->text(),
-                 QStringLiteral("De lijst \"Kapot\" kan niet gekozen worden: regel 2 is geen oefening; \"Woordenlijst controleren\" zegt wat er mis is."));
+                 QStringLiteral("De lijst \"fout\" kan niet gekozen worden, regel 1: het nummer van de juiste lettergroep is 1, maar "
+                                "\"a\" maakt van \"m..n\" het woord \"man\"; lettergroep 2 (\"aa\") maakt \"maan\". "
+                                "De lijst \"Kapot\" kan niet gekozen worden, regel 2: deze regel heeft 3 velden in plaats van zeven, "
+                                "gescheiden door \"|\" (2 fouten; \"Woordenlijst controleren\" noemt ze alle)."));
 
-        lists->setCurrentIndex(3);
-        Q_EMIT lists->activated(3);
+        lists->setCurrentIndex(4);
+        Q_EMIT lists->activated(4);
         QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
         closeSettings();
         start();
         QCOMPARE(controller().level(), QStringLiteral("Week 12"));
-        QVERIFY(QStringList({QStringLiteral("e..nd"), QStringLiteral("k..t")}).contains(caption(*window, "lblWoord")));
+        QVERIFY(QStringList({QStringLiteral("..nd"), QStringLiteral("k..t")}).contains(caption(*window, "lblWoord")));
 
         remakeWindow(fixture->services.services);
         QCOMPARE(controller().settings().listPath, week);
@@ -666,11 +674,12 @@ private Q_SLOTS:
         closeSettings();
 
         const QString week = own + QStringLiteral("/week12.txt");
-        WindowFixture::writeFile(week, "# titel: Week 12\r\n\\Beeld\\prent.gif|eend|e..nd|e|ee|ei|2|ee/e\r\n");
+        WindowFixture::writeFile(week, "# titel: Week 12\r\n\\Beeld\\prent.gif|eend|..nd|e|ee|ei|2|ee/e\r\n");
         openSettings();
         QVERIFY(tailored->isEnabled());
-        QCOMPARE(control<QLabel>(*window, "lblLijstFout")->text(),
-                 QStringLiteral("De lijst \"Kapot\" kan niet gekozen worden: regel 2 is geen oefening; \"Woordenlijst controleren\" zegt wat er mis is."));
+        const QString problems = control<QLabel>(*window, "lblLijstFout")->text();
+        QVERIFY(problems.startsWith(QStringLiteral("De lijst \"Kapot\" kan niet gekozen worden")));
+        QVERIFY(!problems.contains(QStringLiteral("op maat")));
         click(tailored);
         QVERIFY(controller().settings().tailored);
         QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentIndex(), 0);
@@ -678,7 +687,7 @@ private Q_SLOTS:
         closeSettings();
         start();
         QCOMPARE(controller().level(), QStringLiteral("op maat"));
-        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("e..nd"));
+        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("..nd"));
 
         remakeWindow(fixture->services.services);
         QVERIFY(controller().settings().tailored);
@@ -707,7 +716,7 @@ private Q_SLOTS:
     {
         const QString week = fixture->installation.wordListFolder() + QStringLiteral("/week12.txt");
         QVERIFY(QDir().mkpath(fixture->installation.wordListFolder()));
-        WindowFixture::writeFile(week, "# titel: Week 12\r\n\\Beeld\\prent.gif|eend|e..nd|e|ee|ei|2|ee/e\r\n");
+        WindowFixture::writeFile(week, "# titel: Week 12\r\n\\Beeld\\prent.gif|eend|..nd|e|ee|ei|2|ee/e\r\n");
         ListChoice(fixture->installation.settingsFile()).remember(week);
         remakeWindow(fixture->services.services);
         QVERIFY(QFile::remove(week));
@@ -724,11 +733,11 @@ private Q_SLOTS:
     {
         const QString list = fixture->installation.wordListFolder() + QStringLiteral("/kaart.txt");
         QVERIFY(QDir().mkpath(fixture->installation.wordListFolder()));
-        WindowFixture::writeFile(list, "|eend|e..nd|e|ee|ei|2|ee/e\r\n");
+        WindowFixture::writeFile(list, "|eend|..nd|e|ee|ei|2|ee/e\r\n");
         ListChoice(fixture->installation.settingsFile()).remember(list);
         remakeWindow(fixture->services.services);
         start();
-        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("e..nd"));
+        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("..nd"));
         QVERIFY(control<design::Picture>(*window, "imgBeeld")->hasPicture());
         QVERIFY(fixture->services.dialogs.shown.isEmpty());
     }

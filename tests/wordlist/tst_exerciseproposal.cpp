@@ -163,6 +163,21 @@ private Q_SLOTS:
         QCOMPARE(chosenPoint(analyseWord(QStringLiteral("bezig")), 3)->point, SpellingPoint::IgLijk);
     }
 
+    // A list on one point asks each word about that point, or not at all:
+    // paard is a d word for anyone, an aa word in the aa/a list.
+    void forAListsPoints()
+    {
+        ProposalOptions longShortA;
+        longShortA.points = {SpellingPoint::LongShortA};
+        const QList<WordProposal> list = proposeList({QStringLiteral("paard"), QStringLiteral("vis")}, longShortA);
+        QVERIFY(list.at(0).proposal);
+        QCOMPARE(list.at(0).proposal->label(), QStringLiteral("aa/a"));
+        QCOMPARE(list.at(0).proposal->gappedWord, QStringLiteral("p..rd"));
+        QVERIFY(!list.at(1).proposal);
+        QVERIFY(!list.at(1).problem().isEmpty());
+        QCOMPARE(proposeExercise(analyseWord(QStringLiteral("paard")))->label(), QStringLiteral("d/t aan het eind"));
+    }
+
     // A mistake that makes another word goes after one that makes none,
     // but the contrast the point is about stays.
     void avoidsOtherWords()

@@ -100,7 +100,9 @@ private Q_SLOTS:
     void exitStatusOfSeveralFiles();
     void shippedFilesPass_data();
     void shippedFilesPass();
-    void teachersListWithFiveMistakes();
+    void teachersOwnListWithMistakes();
+    void ownListLength_data();
+    void ownListLength();
 
 private:
     CheckedFile check(const QByteArray &bytes) const;
@@ -122,7 +124,7 @@ void TstWordListChecker::initTestCase()
 
 CheckedFile TstWordListChecker::check(const QByteArray &bytes) const
 {
-    const QString path = m_lists.filePath(QStringLiteral("lijst.txt"));
+    const QString path = m_lists.filePath(QStringLiteral("vindrel.txt"));
     writeFile(path, bytes);
     return WordListChecker(m_applicationFolder.path()).check(path);
 }
@@ -364,18 +366,16 @@ void TstWordListChecker::shippedFilesPass()
                                               QStringLiteral("Zet daar reservewoorden, geen woorden die de kinderen moeten oefenen.")}));
 }
 
-void TstWordListChecker::teachersListWithFiveMistakes()
+void TstWordListChecker::teachersOwnListWithMistakes()
 {
     const QString path = QStringLiteral(VINDREL_TEST_DIR "/data/woorden-groep4.txt");
     const CheckedFile checked = WordListChecker(QStringLiteral(VINDREL_DATA_DIR)).check(path);
     CheckedFile errors = checked;
     errors.findings.removeIf([](const Finding &f) { return f.severity != Finding::Severity::Error; });
-    const QString pictures = QDir::toNativeSeparators(QStringLiteral(VINDREL_DATA_DIR "/Beeld"));
+    // A list of its own: no 75 lines needed, and a picture that is not
+    // found is advice, with where the grown-up's own pictures go.
     QCOMPARE(errors.reportLines(),
              (QStringList{
-                 path + QStringLiteral(": fout: het bestand heeft 20 regels, maar Vindrel leest de regels 1 tot 75: een reeks die "
-                                       "verder komt, stopt met een melding. \u2192 Vul het bestand aan tot 75 regels, een oefening "
-                                       "per regel."),
                  path + QStringLiteral(", regel 4: fout: het nummer van de juiste lettergroep is 1, maar \"a\" maakt van "
                                        "\"m..n\" het woord \"man\"; lettergroep 2 (\"aa\") maakt \"maan\". \u2192 Zet 2 in het "
                                        "laatste veld."),
@@ -383,15 +383,49 @@ void TstWordListChecker::teachersListWithFiveMistakes()
                                        "ontbreken. \u2192 Zet twee puntjes op de plaats van de ontbrekende letters, bijvoorbeeld "
                                        "m..n. Een tekstverwerker maakt van drie puntjes soms één teken (\u2026): typ dan twee "
                                        "losse punten."),
-                 path + QStringLiteral(", regel 9: fout: het plaatje \"\\Beeld\\eend.jpg\" staat niet in de map \"%1\". \u2192 Zet "
-                                       "het plaatje in die map, of verbeter de naam in het eerste veld. In de map staat wel: "
-                                       "eend.gif.")
-                     .arg(pictures),
                  path + QStringLiteral(", regel 11: fout: deze regel heeft 6 velden in plaats van zeven, gescheiden door \"|\". "
                                        "\u2192 Schrijf: plaatje|woord|woord met ..|groep 1|groep 2|groep 3|nummer van de juiste "
                                        "groep, bijvoorbeeld \\Beeld\\maan.gif|maan|m..n|a|aa|ee|2"),
              }));
+    QVERIFY(checked.findings.contains(
+        Finding{9, Finding::Severity::Advice,
+                QStringLiteral("het plaatje \"\\Beeld\\eend.jpg\" staat niet naast de lijst en is ook geen plaatje van Vindrel; "
+                               "Vindrel toont dan een kaart."),
+                QStringLiteral("Zet het plaatje naast de lijst, in de map \"%1\", en schrijf in het eerste veld alleen de naam van het "
+                               "bestand, bijvoorbeeld kat.png.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))}));
     QCOMPARE(exitStatus({checked}), 1);
+}
+
+// An own list plays any length from 1 to 1000, with comments on top and its
+// pictures beside it; what an exercise file needs of 75 lines does not hold.
+void TstWordListChecker::ownListLength_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("one") << 1 << QString();
+    QTest::newRow("a thousand") << 1000 << QString();
+    QTest::newRow("none") << 0 << QStringLiteral("de lijst heeft geen oefeningen.");
+    QTest::newRow("a thousand and one") << 1001 << QStringLiteral("de lijst heeft 1001 oefeningen; Vindrel speelt lijsten tot 1000 oefeningen.");
+}
+
+void TstWordListChecker::ownListLength()
+{
+    QFETCH(int, count);
+    QFETCH(QString, error);
+    const QString path = m_lists.filePath(QStringLiteral("week.txt"));
+    writePicture(m_lists.filePath(QStringLiteral("eigen.png")), 32, 32);
+    QByteArray bytes = "# titel: Week 12\r\n# groep: 4\r\n";
+    for (int n = 0; n < count; ++n)
+        bytes += (n % 2 ? "eigen.png" : "\\Beeld\\kaas.png") + QByteArray("|kaas|k..s|a|aa|e|2|aa/a\r\n");
+    writeFile(path, bytes);
+    const CheckedFile checked = WordListChecker(m_applicationFolder.path()).check(path);
+    QStringList errors;
+    for (const Finding &finding : checked.findings) {
+        if (finding.severity == Finding::Severity::Error)
+            errors.append(finding.problem);
+    }
+    QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
 }
 
 QTEST_MAIN(TstWordListChecker)
