@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Vindrel developers
 
 # Builds Vindrel when needed, measures it and writes bench/RESULTS.md: start-up
-# time to the splash beside a bare Qt 6 window's, memory with the main window shown, processor share
+# time to the splash beside a bare Qt 6 window's, the time to Voortgang on
+# a log of 100,000 answers beside it too, memory with the main window shown, processor share
 # while idle and while a help window scrolls, and the benchmark programs
 # (help tick, sound latency, exercise loading and best-results update, the
 # proposed exercises' quality and speed, the answer log and Voortgang,
@@ -106,11 +107,12 @@ cpu_share() {
     awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%.2f %%", 100 * t / (hz * s) }'
 }
 
-# Prints how long it took from now until a visible window of the given class
-# appeared, then ends the program.
+# Prints how long it took from the given start until a visible window that
+# xdotool search finds with the options that follow appeared, then ends the program.
 time_first_window() {
-    local started=$1 class=$2
-    wait_for_window --class "$class"
+    local started=$1
+    shift
+    wait_for_window "$@"
     echo $(($(now_ms) - started))
     stop_program
 }
@@ -122,16 +124,43 @@ for _ in $(seq "$starts"); do
     # The splash, untitled, is the game's first window.
     started=$(now_ms)
     start_program
-    time_first_window "$started" vindrel >>"$work/startups-game"
+    time_first_window "$started" --class vindrel >>"$work/startups-game"
     started=$(now_ms)
     start_bare_window
-    time_first_window "$started" barewindow >>"$work/startups-bare"
+    time_first_window "$started" --class barewindow >>"$work/startups-bare"
 done
 startup_median=$(median <"$work/startups-game")
 startup_all=$(paste -sd, "$work/startups-game" | sed 's/,/, /g')
 bare_median=$(median <"$work/startups-bare")
 bare_all=$(paste -sd, "$work/startups-bare" | sed 's/,/, /g')
 startup_ratio=$(awk -v g="$startup_median" -v b="$bare_median" 'BEGIN { printf "%.2f", g / b }')
+
+echo "Voortgang with 100,000 answers and a bare Qt 6 window in turn, $starts times each"
+answer_log="$XDG_DATA_HOME/Vindrel/antwoorden.csv"
+mkdir -p "$(dirname "$answer_log")"
+"$build/bench/progress/make_answer_log" "$answer_log"
+start_progress() {
+    (cd "$work/app" && exec ./vindrel-volwassenen --voortgang >/dev/null 2>&1) &
+    program_pid=$!
+}
+# Once untimed, so that every timed start finds the files in the cache.
+start_progress
+time_first_window "$(now_ms)" --name 'Voortgang$' >/dev/null
+: >"$work/startups-progress"
+: >"$work/startups-progress-bare"
+for _ in $(seq "$starts"); do
+    started=$(now_ms)
+    start_progress
+    time_first_window "$started" --name 'Voortgang$' >>"$work/startups-progress"
+    started=$(now_ms)
+    start_bare_window
+    time_first_window "$started" --class barewindow >>"$work/startups-progress-bare"
+done
+rm -f "$answer_log"
+progress_median=$(median <"$work/startups-progress")
+progress_all=$(paste -sd, "$work/startups-progress" | sed 's/,/, /g')
+progress_bare_median=$(median <"$work/startups-progress-bare")
+progress_bare_all=$(paste -sd, "$work/startups-progress-bare" | sed 's/,/, /g')
 
 echo "Processor share without a sound device"
 # As on a computer without a sound card: the ALSA driver starts, but no
@@ -175,7 +204,7 @@ echo "Benchmark programs"
 help_ticks=$(run_bench help/bench_help env QT_QPA_PLATFORM=offscreen)
 audio_latency=$(run_bench bench_audio env)
 engine=$(run_bench bench_engine env)
-progress=$(run_bench bench_progress env QT_QPA_PLATFORM=offscreen)
+progress=$(run_bench progress/bench_progress env QT_QPA_PLATFORM=offscreen)
 wordlist=$(run_bench wordlist/bench_wordlist env QT_QPA_PLATFORM=offscreen)
 practice=$(run_bench practice/bench_practice env)
 learners=$(run_bench practice/bench_learners env)
@@ -207,6 +236,8 @@ given where the figure was taken more than once.
 | Start of the process until the splash is visible (median of $starts) | $startup_median ms (each: $startup_all ms) |
 | The same for a bare Qt 6 window (bench/startup/barewindow.cpp), in turn with the game (median of $starts) | $bare_median ms (each: $bare_all ms) |
 | Start-up of the game against the bare window | ${startup_ratio}× |
+| Start of \`vindrel-volwassenen --voortgang\` until Voortgang is visible, 100,000 answers in the log (bench/progress/classlog.cpp), warm cache (median of $starts) | $progress_median ms (each: $progress_all ms) |
+| The bare Qt 6 window, in turn with Voortgang (median of $starts) | $progress_bare_median ms (each: $progress_bare_all ms) |
 | Resident memory, main window with the name prompt | $rss_prompt |
 | Resident memory, main window after the name prompt | $rss_main |
 | Resident memory, with one help window open | $rss_help |

@@ -16,7 +16,7 @@ build="$root/build-package"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flag() { dpkg-buildflags --get "$1" | sed -E 's/(^| )-g( |$)/ /'; }
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVINDREL_TESTS=OFF -DVINDREL_BENCH=OFF \
-      -DCMAKE_CXX_FLAGS="$(flag CPPFLAGS) $(flag CXXFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(flag LDFLAGS)" \
+      -DCMAKE_CXX_FLAGS="$(flag CPPFLAGS) $(flag CXXFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(flag LDFLAGS)" -DCMAKE_MODULE_LINKER_FLAGS="$(flag LDFLAGS)" \
       -DCMAKE_INSTALL_PREFIX=/usr -DVINDREL_INSTALL_LAUNCHERDIR=games "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/vindrel_*.deb

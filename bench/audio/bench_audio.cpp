@@ -11,9 +11,9 @@
 
 #include "audio/soundeffects.h"
 #include "diskoutput.h"
-#include "platform/ui/sdlaudiodevice.h"
-#include "platform/ui/sdlmediaplayer.h"
-#include "platform/ui/sdlsoundoutput.h"
+#include "platform/sdlaudio/sdlaudiodevice.h"
+#include "platform/sdlaudio/sdlmediaplayer.h"
+#include "platform/sdlaudio/sdlsoundoutput.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

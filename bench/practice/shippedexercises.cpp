@@ -3,6 +3,7 @@
 
 #include "shippedexercises.h"
 
+#include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
 #include "platform/textfilereader.h"
 
@@ -36,7 +37,7 @@ QList<FileLine> readExerciseFile(const QString &path)
 {
     QList<FileLine> lines;
     platform::TextFileReader reader;
-    if (!reader.open(path))
+    if (!reader.open(path, ExerciseFile::LargestFileBytes))
         return lines;
     for (int number = 1; !reader.atEnd(); ++number) {
         const std::optional<ExerciseLine> exercise = parseExerciseLine(reader.readLine().value_or(QString()));

@@ -3,52 +3,49 @@
 
 // Times what the answer log costs: writing one answer as the main window does
 // when it judges it (the log already holding 100,000 answers), and opening
-// the grown-ups' progress window on such a log, until it is on screen.
+// the grown-ups' progress window on such a log, until it is on screen. Then
+// how opening the window grows with the number of spelling points a child
+// answered, in time and peak memory, beside the chart as it was first built
+// (one bar set per point, each with a value in every column) as the
+// reference; each case runs in a process of its own, so that its peak memory
+// is its own.
 
-#include "platform/clock.h"
+#include "classlog.h"
 #include "design/widgetdialogs.h"
-#include "progress/ui/progressscreen.h"
+#include "platform/clock.h"
 #include "progress/answerrecorder.h"
+#include "progress/progressmodel.h"
+#include "progress/ui/progressscreen.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStackedBarSeries>
 #include <QTemporaryDir>
+#include <QValueAxis>
+
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <string_view>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int LogAnswers = 100000;
-constexpr int Children = 12;
-constexpr int SpellingPoints = 15;
-constexpr int Words = 300;
 constexpr int WriteRounds = 1000;
 constexpr int OpenRounds = 7;
 
-// A year of play by a class of children: every child on every point, more
-// often right than wrong, now and then out of time.
 bool writeLog(const QString &path)
 {
+    const QByteArray bytes = classYearLog();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes = answerLogHeader();
-    const QDateTime first(QDate(2026, 1, 5), QTime(8, 30));
-    for (int i = 0; i < LogAnswers; ++i) {
-        const QDateTime when = first.addSecs(qint64(i) * 300);
-        const int word = (i * 7) % Words;
-        const AnswerRecord answer{when.date(), when.time(), QStringLiteral("Kind %1, klas 3").arg(i % Children), i % 2 == 0,
-                                  QStringLiteral("woord%1").arg(word), QStringLiteral("punt %1").arg(word % SpellingPoints),
-                                  QStringLiteral("ei"),
-                                  i % 11 == 0 ? AnswerRecord::Outcome::TimeUp
-                                  : i % 3 == 0 ? AnswerRecord::Outcome::Wrong : AnswerRecord::Outcome::Right,
-                                  double(i % 90) / 10.0};
-        bytes += formatAnswerLine(answer);
-    }
-    return file.write(bytes) == bytes.size();
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void report(const char *what, std::vector<double> micros)
@@ -58,11 +55,104 @@ void report(const char *what, std::vector<double> micros)
                 micros[micros.size() * 99 / 100], micros.back(), micros.size());
 }
 
+// One child who answered each of points spelling points twice.
+bool writePointsLog(const QString &path, int points)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes = answerLogHeader();
+    for (int i = 0; i < 2 * points; ++i) {
+        const AnswerRecord answer{QDate(2026, 3, 2), QTime(9, 0).addSecs(i % 3600), QStringLiteral("Kind"), false,
+                                  QStringLiteral("woord"), QStringLiteral("punt %1").arg(i % points), QStringLiteral("ei"),
+                                  i % 3 == 0 ? AnswerRecord::Outcome::Wrong : AnswerRecord::Outcome::Right, 2.0};
+        bytes += formatAnswerLine(answer);
+    }
+    return file.write(bytes) == bytes.size();
+}
+
+// The chart as it was first built, shown: one bar set per point.
+void showReferenceChart(int points)
+{
+    auto *chart = new QChart;
+    auto *series = new QStackedBarSeries;
+    QStringList labels;
+    for (int i = 0; i < points; ++i) {
+        labels << QStringLiteral("punt %1<br>67 % van 2").arg(i);
+        auto *set = new QBarSet(labels.last());
+        for (int column = 0; column < points; ++column)
+            set->append(column == i ? 66.7 : 0.0);
+        series->append(set);
+    }
+    chart->addSeries(series);
+    auto *axis = new QBarCategoryAxis;
+    axis->append(labels);
+    chart->addAxis(axis, Qt::AlignBottom);
+    series->attachAxis(axis);
+    auto *values = new QValueAxis;
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+    auto *view = new QChartView(chart);
+    view->resize(900, 350);
+    view->show();
+    view->repaint();
+    QApplication::processEvents();
+    delete view;
+}
+
+// Runs one case (--points N or --reference N) in this process and prints
+// "milliseconds peak-kilobytes".
+int runCase(const QString &kind, int points)
+{
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("antwoorden.csv"));
+    if (!folder.isValid() || !writePointsLog(log, points))
+        return 1;
+    design::WidgetDialogs dialogs;
+    QElapsedTimer timer;
+    timer.start();
+    if (kind == QLatin1String("--reference")) {
+        showReferenceChart(points);
+    } else {
+        auto *window = new ProgressScreen(dialogs, log);
+        window->show();
+        window->repaint();
+        QApplication::processEvents();
+        delete window;
+    }
+    const qint64 elapsed = timer.elapsed();
+    struct rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("%lld %ld\n", static_cast<long long>(elapsed), usage.ru_maxrss);
+    return 0;
+}
+
+void reportGrowth(const QString &program)
+{
+    // The reference stops where it takes seconds and gigabytes.
+    const std::vector<std::pair<const char *, int>> cases{{"--reference", 100}, {"--points", 100}, {"--reference", 400},
+                                                          {"--points", 400},    {"--points", 1000},  {"--points", 3000},
+                                                          {"--points", 30000}};
+    for (const auto &[kind, points] : cases) {
+        QProcess run;
+        run.start(program, {QString::fromLatin1(kind), QString::number(points)});
+        if (!run.waitForFinished(600000) || run.exitCode() != 0) {
+            std::printf("%-52s failed\n", kind);
+            continue;
+        }
+        const QStringList figures = QString::fromLatin1(run.readAllStandardOutput()).split(QLatin1Char(' '));
+        const QString what = QStringLiteral("%1, %2 spelling points").arg(kind == std::string_view("--reference") ? QStringLiteral("Former chart (reference)") : QStringLiteral("Voortgang window open")).arg(points);
+        std::printf("%-52s %9.1f ms  peak %7.1f MB\n", qPrintable(what), figures.value(0).toDouble(), figures.value(1).toDouble() / 1024.0);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    if (argc == 3)
+        return runCase(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]).toInt());
     QTemporaryDir folder;
     const QString log = folder.filePath(QStringLiteral("antwoorden.csv"));
     if (!folder.isValid() || !writeLog(log)) {
@@ -70,9 +160,25 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Where the time of opening the window goes: reading the log, and what
+    // the model learns from it.
+    QElapsedTimer timer;
+    std::vector<double> reads;
+    std::vector<double> models;
+    for (int round = 0; round < OpenRounds; ++round) {
+        timer.start();
+        QList<AnswerRecord> answers = AnswerLog(log).read();
+        reads.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        timer.start();
+        const ProgressModel model(std::move(answers));
+        model.pointShares(model.lastName());
+        models.push_back(double(timer.nsecsElapsed()) / 1000.0);
+    }
+    report("Answer log read, 100,000 answers", reads);
+    report("Progress model and estimates for one child", models);
+
     design::WidgetDialogs dialogs;
     std::vector<double> opens;
-    QElapsedTimer timer;
     for (int round = 0; round < OpenRounds; ++round) {
         timer.start();
         auto *window = new ProgressScreen(dialogs, log);
@@ -92,9 +198,10 @@ int main(int argc, char *argv[])
     for (int round = 0; round < WriteRounds; ++round) {
         recorder.exerciseShown(exercise);
         timer.start();
-        recorder.answerJudged(QStringLiteral("Kind 1, klas 3"), 2, false, false);
+        recorder.answerJudged(QStringLiteral("Daan"), 2, false, false);
         writes.push_back(double(timer.nsecsElapsed()) / 1000.0);
     }
     report("Answer written to the log (answer check)", writes);
+    reportGrowth(QApplication::applicationFilePath());
     return 0;
 }

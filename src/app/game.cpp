@@ -18,7 +18,7 @@ const QString NamePromptTitle = QStringLiteral("JE NAAM IS ...");
 } // namespace
 
 Game::Game(const platform::Installation &installation, design::FixedZoom zoom)
-    : m_system(std::make_unique<SystemServices>(zoom))
+    : m_system(std::make_unique<SystemServices>(installation, zoom))
     , m_services(m_system->set())
     , m_installation(installation)
     , m_zoom(zoom)

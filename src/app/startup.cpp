@@ -102,9 +102,12 @@ int startGrownUpsProgram(char *argv[])
     return 2;
 }
 
-int play(int argc, char *argv[], const CommandLine &commandLine)
+int play(int &argc, char *argv[], const CommandLine &commandLine)
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(
+        argc, argv, QStringLiteral("Start Vindrel op een computer met een beeldscherm, bijvoorbeeld uit het menu van het bureaublad."));
+    if (!app)
+        return 2;
     QTranslator dutch;
     programsetup::installDutchQtTexts(dutch);
 
@@ -114,9 +117,9 @@ int play(int argc, char *argv[], const CommandLine &commandLine)
     platform::Installation installation = platform::Installation::ofThisProgram(QDir::currentPath());
     installation.chooseScoreFile();
     // The game goes before the application does, the music with its sound device.
-    Game game(installation, commandLine.zoom);
+    Game game(installation, programsetup::zoomForTheScreen(commandLine.zoom));
     game.start();
-    return app.exec();
+    return QApplication::exec();
 }
 
 } // namespace

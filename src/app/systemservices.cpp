@@ -3,12 +3,12 @@
 
 #include "app/systemservices.h"
 
-#include "platform/ui/sdlmediaplayer.h"
+#include "platform/installation.h"
+#include "platform/mediaplayer.h"
 
-SystemServices::SystemServices(design::FixedZoom zoom)
-    : m_dialogs(zoom)
-    , m_sound(m_audioDevice)
-    , m_set{&m_clock, &m_random, &m_dialogs, &m_links, &m_sound,
-            [this]() -> std::unique_ptr<platform::MediaPlayer> { return std::make_unique<platform::SdlMediaPlayer>(m_audioDevice); }}
+SystemServices::SystemServices(const platform::Installation &installation, design::FixedZoom zoom)
+    : m_audio(installation.audioPlugin())
+    , m_dialogs(zoom)
+    , m_set{&m_clock, &m_random, &m_dialogs, &m_links, &m_audio, [this] { return m_audio.createMediaPlayer(); }}
 {
 }

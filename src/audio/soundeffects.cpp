@@ -3,26 +3,24 @@
 
 #include "audio/soundeffects.h"
 
-#include <QFile>
+#include "platform/logging.h"
+#include "platform/regularfile.h"
+
+#include <QDir>
 
 namespace SoundEffects {
 
 QByteArray loadSound(const QString &path)
 {
-    constexpr qint64 BlockSize = 1024;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray wave;
-    for (;;) {
-        const QByteArray block = file.read(BlockSize);
-        if (file.error() != QFileDevice::NoError)
-            return {};
-        wave += block;
-        if (block.size() < BlockSize)
-            return wave;
+    platform::FileContent content = platform::readRegularFile(path, LargestSoundBytes);
+    if (content.isRead())
+        return std::move(content.bytes);
+    // The child plays on without the sound; the grown-up reads why here.
+    if (content.status != platform::FileContent::Status::Missing) {
+        qCWarning(lcVindrel, "Het geluid %s %s; Vindrel speelt zonder dit geluid. Zet er het geluid van de installatie terug.",
+                  qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(content.reason()));
     }
+    return {};
 }
 
 } // namespace SoundEffects

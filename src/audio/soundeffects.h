@@ -10,7 +10,13 @@
 // Geluid folder, read whole.
 namespace SoundEffects {
 
-// The exact bytes of the file, or empty data on any failure.
+// A few seconds of sound take a few hundred kilobytes, and an answer sound is
+// cut after a few seconds anyway: a larger file is not read into memory.
+inline constexpr qint64 LargestSoundBytes = 16 * 1024 * 1024;
+
+// The exact bytes of the file, or empty data on any failure: no such file,
+// no regular file (a pipe would hold the game up, a link to /dev/zero fill
+// the memory), larger than LargestSoundBytes, or unreadable.
 QByteArray loadSound(const QString &path);
 
 } // namespace SoundEffects

@@ -53,4 +53,11 @@ DesignZoom::Placement DesignZoom::forClient(QSize client) const
     return placement;
 }
 
+qreal DesignZoom::largestFixedZoomFor(QSize available)
+{
+    const QSize room = available - WindowFrame;
+    const qreal fits = std::min(qreal(room.width()) / MaximisedArea.width(), qreal(room.height()) / MaximisedArea.height());
+    return std::clamp(std::floor(fits * 100) / 100, qreal(1), LargestFixedZoom);
+}
+
 } // namespace design

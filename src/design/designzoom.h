@@ -47,6 +47,14 @@ public:
 
     // Beyond this a fixed zoom is surely a slip of the keyboard.
     static constexpr qreal LargestFixedZoom = 10;
+    // What a window manager adds around a maximised window, generously: a
+    // title bar and thin borders.
+    static constexpr QSize WindowFrame{16, 48};
+
+    // The largest fixed zoom, in hundredths, at which the maximised screens'
+    // design area and its window frame fit a screen with the given room; 1
+    // when even the original size does not fit.
+    static qreal largestFixedZoomFor(QSize available);
 
 private:
     QSize m_area;

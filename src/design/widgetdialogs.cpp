@@ -55,12 +55,14 @@ void showModal(QMessageBox &box, FixedZoom zoom)
     box.exec();
 }
 
-// "Ja" (the default button, pressed by Enter) and "Nee"; returns "Ja".
-QPushButton *addYesNo(QMessageBox &box)
+enum class DefaultButton { Yes, No };
+
+// "Ja" and "Nee", the one given the default button (pressed by Enter); returns "Ja".
+QPushButton *addYesNo(QMessageBox &box, DefaultButton defaultButton = DefaultButton::Yes)
 {
     QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    QPushButton *no = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+    box.setDefaultButton(defaultButton == DefaultButton::Yes ? yes : no);
     return yes;
 }
 
@@ -90,6 +92,14 @@ bool WidgetDialogs::askYesNo(QWidget *parent, const QString &title, const QStrin
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
     QPushButton *yes = addYesNo(box);
+    showModal(box, m_zoom);
+    return box.clickedButton() == yes;
+}
+
+bool WidgetDialogs::confirmDeletion(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = addYesNo(box, DefaultButton::No);
     showModal(box, m_zoom);
     return box.clickedButton() == yes;
 }

@@ -20,6 +20,7 @@ public:
 
     QString askText(QWidget *parent, const QString &title, const QString &message) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
+    bool confirmDeletion(QWidget *parent, const QString &title, const QString &text) override;
     void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
                    std::function<void(bool)> answered) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;

@@ -6,6 +6,7 @@
 #include "platform/textfilereader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +40,10 @@ ExerciseFile::Loaded ExerciseFile::loadNext()
     const QString shownPath = QDir::toNativeSeparators(m_path);
 
     platform::TextFileReader reader;
-    if (!reader.open(m_path))
+    if (!QFileInfo::exists(m_path))
         return {std::nullopt, QStringLiteral("Het oefenbestand \"%1\" ontbreekt of kan niet gelezen worden.").arg(shownPath), true};
+    if (!reader.open(m_path, LargestFileBytes))
+        return {std::nullopt, QStringLiteral("Het oefenbestand \"%1\" %2.").arg(shownPath, reader.problem()), true};
 
     for (int toSkip = m_lineToRead; toSkip > 1; --toSkip)
         reader.skipLine();

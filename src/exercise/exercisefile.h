@@ -16,6 +16,9 @@ class ExerciseFile
 public:
     static constexpr int LastLine = 75;
     static constexpr int LineStep = 3;
+    // Seventy-five lines take a few kilobytes; a file far larger is no
+    // exercise file, and is not read into memory.
+    static constexpr qint64 LargestFileBytes = 1024 * 1024;
 
     enum class Difficulty { Easy, Hard };
     // "gemakkelijk" or "moeilijk", as the settings panel and the answer log

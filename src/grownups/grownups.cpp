@@ -18,18 +18,18 @@
 
 namespace {
 
-const QString NoDisplayMessage = QStringLiteral("vindrel: er is geen beeldscherm voor het venster. Geef de lijsten mee: "
-                                                "vindrel --controleer BESTAND...");
+const QString CheckWithoutWindow = QStringLiteral("Geef de lijsten mee: vindrel --controleer BESTAND...");
+const QString ProgressNeedsAScreen =
+    QStringLiteral("Start vindrel --voortgang op een computer met een beeldscherm, of kies \"Voortgang bekijken\" in het menu "
+                   "van het bureaublad.");
 const QString NotOnItsOwnMessage = QStringLiteral("vindrel-volwassenen: start dit programma met vindrel --voortgang of "
                                                   "vindrel --controleer.");
 
-int checkInWindow(int argc, char *argv[], const platform::Installation &installation)
+int checkInWindow(int &argc, char *argv[], const platform::Installation &installation)
 {
-    if (!programsetup::hasDisplay()) {
-        QTextStream(stderr) << NoDisplayMessage << '\n';
+    const std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(argc, argv, CheckWithoutWindow);
+    if (!app)
         return 2;
-    }
-    QApplication app(argc, argv);
     QTranslator dutch;
     programsetup::installDutchQtTexts(dutch);
 
@@ -38,20 +38,24 @@ int checkInWindow(int argc, char *argv[], const platform::Installation &installa
         return 0;
     auto *report = new WordListCheckScreen(WordListChecker(installation.applicationFolder()).check(files));
     report->show();
-    return app.exec();
+    return QApplication::exec();
 }
 
 // The grown-ups' window stands on its own, without the game.
-int showProgress(int argc, char *argv[], const platform::Installation &installation)
+int showProgress(int &argc, char *argv[], const platform::Installation &installation)
 {
-    QApplication app(argc, argv);
+    // A year of answers is read while Qt meets the display and the window is built.
+    std::future<ProgressModel> model = ProgressScreen::readInBackground(installation.answerLog());
+    const std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(argc, argv, ProgressNeedsAScreen);
+    if (!app)
+        return 2;
     QTranslator dutch;
     programsetup::installDutchQtTexts(dutch);
 
     design::WidgetDialogs dialogs;
-    ProgressScreen progress(dialogs, installation.answerLog());
+    ProgressScreen progress(dialogs, installation.answerLog(), std::move(model));
     progress.show();
-    return app.exec();
+    return QApplication::exec();
 }
 
 } // namespace

@@ -15,6 +15,9 @@ class HelpScroller
 {
 public:
     static constexpr int MaxLines = 3000;
+    // MaxLines lines of text take a few hundred kilobytes; a larger help file
+    // is not read at all.
+    static constexpr qint64 LargestTextBytes = 1024 * 1024;
     // The font size in points doubles as a distance in pixels: lines lie
     // FontSize + LineGap pixels apart.
     static constexpr int FontSize = 12;

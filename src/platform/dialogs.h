@@ -25,6 +25,10 @@ public:
     // true when "Ja" was pressed.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
 
+    // The same box for a step that cannot be undone: "Nee" is the default
+    // button, so that Enter keeps what is there. True when "Ja" was pressed.
+    virtual bool confirmDeletion(QWidget *parent, const QString &title, const QString &text) = 0;
+
     // The same question without waiting for the answer, for callers inside a
     // timer's event: answered gets true for "Ja" once the box has closed,
     // unless context is gone by then.

@@ -50,6 +50,10 @@ public:
     // The grown-ups' program, beside the game: Voortgang and the word-list
     // check in a window.
     QString grownUpsProgram() const { return applicationFile(QStringLiteral("vindrel-volwassenen")); }
+    // The plugin the game plays its sounds and tunes through, in a folder of
+    // its own: a library straight under lib/vindrel would have the Debian
+    // package run ldconfig for nothing.
+    QString audioPlugin() const { return applicationFile(QStringLiteral("plugins/vindrel-sdlaudio.so")); }
 
     // One of the program's own files in the application folder, named as the
     // installation lays them out ("Beeld/vindrel.gif").

@@ -4,21 +4,18 @@
 #include "platform/textfilereader.h"
 
 #include "platform/codepage.h"
-
-#include <QFile>
+#include "platform/regularfile.h"
 
 namespace platform {
 
-bool TextFileReader::open(const QString &path)
+bool TextFileReader::open(const QString &path, qint64 largestSize)
 {
     close();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileContent content = readRegularFile(path, largestSize);
+    m_problem = content.reason();
+    if (!content.isRead())
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    m_lines = splitLines(decodeText(bytes));
+    m_lines = splitLines(decodeText(content.bytes));
     return true;
 }
 

@@ -3,21 +3,25 @@
 
 #include "progress/answerlog.h"
 
-#include "scores/lockedfile.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <QHash>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr char Separator = ',';
 constexpr char Quote = '"';
+constexpr char FormulaMark = '\'';
 constexpr int FieldCount = 8;
 
 const QByteArray Right = QByteArrayLiteral("goed");
@@ -48,10 +52,35 @@ std::optional<AnswerRecord::Outcome> outcomeOf(QByteArrayView text)
     return std::nullopt;
 }
 
+// A spreadsheet takes a field that starts with one of these for a formula,
+// which a child's name or a word of a teacher's list must never become.
+bool startsLikeAFormula(QByteArrayView field)
+{
+    return !field.isEmpty() && QByteArrayView("=+-@\t").contains(field.front());
+}
+
+// A field that would read as a formula starts with an apostrophe, as
+// spreadsheets write text that only looks like one. So does a field that
+// starts with an apostrophe followed by what would have to be marked, so
+// that reading takes off exactly the marks that writing added.
+bool needsMark(QByteArrayView field)
+{
+    while (!field.isEmpty() && field.front() == FormulaMark)
+        field = field.sliced(1);
+    return startsLikeAFormula(field);
+}
+
+QByteArrayView withoutMark(QByteArrayView field)
+{
+    return !field.isEmpty() && field.front() == FormulaMark && needsMark(field.sliced(1)) ? field.sliced(1) : field;
+}
+
 void appendField(QByteArray &line, const QString &text)
 {
     QByteArray field = text.toUtf8();
     field.replace('\r', ' ').replace('\n', ' ');
+    if (needsMark(field))
+        field.prepend(FormulaMark);
     if (!field.contains(Separator) && !field.contains(Quote)) {
         line += field;
         return;
@@ -154,31 +183,126 @@ bool parseMoment(QByteArrayView text, QDate &date, QTime &time)
     return date.isValid() && time.isValid();
 }
 
-// Cuts off what a writer that was killed mid-line left after the last whole
-// line, so that the next answer starts a line of its own.
-bool cutTornTail(QFile &file)
+// The lines of a file's bytes, each with the line end it has: LF, CR LF, a
+// lone CR, or none for a last line that lacks one.
+class LineWalker
+{
+public:
+    explicit LineWalker(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    // false at the end of the bytes.
+    bool next(QByteArrayView &line, QByteArrayView &ending)
+    {
+        if (m_at >= m_bytes.size())
+            return false;
+        qsizetype end = m_at;
+        while (end < m_bytes.size() && m_bytes[end] != '\n' && m_bytes[end] != '\r')
+            ++end;
+        line = m_bytes.sliced(m_at, end - m_at);
+        qsizetype after = end;
+        if (after < m_bytes.size())
+            after += m_bytes[after] == '\r' && after + 1 < m_bytes.size() && m_bytes[after + 1] == '\n' ? 2 : 1;
+        ending = m_bytes.sliced(end, after - end);
+        m_at = after;
+        return true;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+};
+
+const QByteArray LineFeed = QByteArrayLiteral("\n");
+
+// The line end that closes the last whole line of bytes; LF when there is none.
+QByteArray lastLineEnd(QByteArrayView bytes)
+{
+    const qsizetype end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+    if (end < 0)
+        return LineFeed;
+    if (bytes[end] == '\r')
+        return QByteArrayLiteral("\r");
+    return end > 0 && bytes[end - 1] == '\r' ? QByteArrayLiteral("\r\n") : LineFeed;
+}
+
+// A last line longer than this is no answer, whatever it holds.
+constexpr qint64 LongestLine = 64 * 1024;
+
+// Makes the file end with a whole line, so that the next answer starts a
+// line of its own: a last line that a writer killed mid-line left is cut off,
+// and a last line that holds a whole answer (an editor saved the file
+// without a final line end) gets the line end it lacks. Gives the line end
+// the file uses, for the lines to come; nothing when the file could not be
+// read or changed.
+std::optional<QByteArray> endWithAWholeLine(QFile &file)
 {
     const qint64 size = file.size();
     if (size == 0)
-        return true;
+        return LineFeed;
     constexpr qint64 Chunk = 4096;
     qint64 chunkStart = size;
+    qint64 tailStart = 0;
+    QByteArray end;
     while (chunkStart > 0) {
         const qint64 from = std::max<qint64>(0, chunkStart - Chunk);
         if (!file.seek(from))
-            return false;
+            return std::nullopt;
         const QByteArray chunk = file.read(chunkStart - from);
         if (chunk.size() != chunkStart - from)
-            return false;
-        const qsizetype lineEnd = chunk.lastIndexOf('\n');
+            return std::nullopt;
+        const qsizetype lineEnd = std::max(chunk.lastIndexOf('\n'), chunk.lastIndexOf('\r'));
         if (lineEnd >= 0) {
-            const qint64 keep = from + lineEnd + 1;
-            return keep == size || file.resize(keep);
+            tailStart = from + lineEnd + 1;
+            // Enough before the line end to tell CR LF from a lone CR or LF.
+            end = lastLineEnd(chunk.first(lineEnd + 1));
+            if (lineEnd == 0 && chunk[0] == '\n' && from > 0) {
+                if (!file.seek(from - 1))
+                    return std::nullopt;
+                if (file.read(1) == "\r")
+                    end = QByteArrayLiteral("\r\n");
+            }
+            break;
         }
         chunkStart = from;
     }
-    return file.resize(0);
+    if (end.isEmpty())
+        end = LineFeed;
+    if (tailStart == size)
+        return end;
+
+    if (size - tailStart <= LongestLine) {
+        if (!file.seek(tailStart))
+            return std::nullopt;
+        const QByteArray tail = file.read(size - tailStart);
+        if (tail.size() != size - tailStart)
+            return std::nullopt;
+        if (parseAnswerLine(tail)) {
+            if (!file.seek(size) || file.write(end) != end.size()) {
+                file.resize(size);
+                return std::nullopt;
+            }
+            return end;
+        }
+    }
+    if (!file.resize(tailStart))
+        return std::nullopt;
+    return end;
 }
+
+// Answers are private: the log and its folder are for their owner's eyes
+// only, also when an earlier version of the program made them for all.
+void keepPrivate(const QByteArray &path, mode_t privateMode)
+{
+    struct stat status = {};
+    if (::stat(path.constData(), &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) != 0)
+        ::chmod(path.constData(), status.st_mode & privateMode);
+}
+
+constexpr mode_t OwnerOnly = 0700;
+constexpr mode_t OwnerReadWrite = 0600;
 
 } // namespace
 
@@ -232,11 +356,11 @@ std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line, TextPool &texts
     const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), answer.seconds);
     if (error != std::errc() || end != seconds.data() + seconds.size())
         return std::nullopt;
-    answer.name = texts.text(fields[1]);
-    answer.level = texts.text(fields[2]);
-    answer.word = texts.text(fields[3]);
-    answer.spellingPoint = texts.text(fields[4]);
-    answer.chosen = texts.text(fields[5]);
+    answer.name = texts.text(withoutMark(fields[1]));
+    answer.level = texts.text(withoutMark(fields[2]));
+    answer.word = texts.text(withoutMark(fields[3]));
+    answer.spellingPoint = texts.text(withoutMark(fields[4]));
+    answer.chosen = texts.text(withoutMark(fields[5]));
     answer.outcome = *outcome;
     return answer;
 }
@@ -253,18 +377,17 @@ QList<AnswerRecord> parseAnswerLog(QByteArrayView bytes)
 {
     TextPool texts;
     QList<AnswerRecord> answers;
-    answers.reserve(bytes.count('\n'));
-    qsizetype at = 0;
-    while (true) {
-        const qsizetype lineEnd = bytes.indexOf('\n', at);
-        if (lineEnd < 0)
-            break;
-        if (auto answer = parseAnswerLine(bytes.sliced(at, lineEnd - at), texts))
+    answers.reserve(std::max(bytes.count('\n'), bytes.count('\r')));
+    LineWalker lines(bytes);
+    QByteArrayView line;
+    QByteArrayView ending;
+    while (lines.next(line, ending)) {
+        if (auto answer = parseAnswerLine(line, texts))
             answers.append(std::move(*answer));
-        at = lineEnd + 1;
     }
     return answers;
 }
+
 AnswerLog::AnswerLog(const QString &path)
     : m_path(path)
 {
@@ -275,48 +398,113 @@ QString AnswerLog::lockPath() const
     return m_path + QStringLiteral(".lock");
 }
 
-bool AnswerLog::append(const AnswerRecord &answer) const
+bool AnswerLog::append(const AnswerRecord &answer, FileFailure *failure, int lockWait) const
 {
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    const auto failed = [failure](const FileFailure &why) {
+        if (failure)
+            *failure = why;
         return false;
-    const SystemFileLock lock(lockPath());
+    };
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failed(FileFailure::writeError(folder, errno != 0 ? errno : ENOTDIR));
+    keepPrivate(QFile::encodeName(folder), OwnerOnly);
+    const SystemFileLock lock(lockPath(), lockWait);
     if (!lock.isLocked())
-        return false;
+        return failed(lock.failure());
 
+    // Not through a link, and not blocking on a pipe at the log's place.
+    const QByteArray name = QFile::encodeName(m_path);
+    const int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, OwnerReadWrite);
+    if (descriptor < 0) {
+        const int error = errno;
+        return failed(error == ELOOP || error == EISDIR ? FileFailure::notAFile(m_path, platform::specialFileKind(m_path))
+                                                        : FileFailure::writeError(m_path, error));
+    }
     // Unbuffered: the line goes to the file in one write, not in pieces.
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !cutTornTail(file))
-        return false;
-    const QByteArray line = file.size() == 0 ? answerLogHeader() + formatAnswerLine(answer) : formatAnswerLine(answer);
-    return file.seek(file.size()) && file.write(line) == line.size();
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return failed(FileFailure::writeError(m_path, EIO));
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return failed(FileFailure::notAFile(m_path, platform::specialFileKind(m_path)));
+    keepPrivate(name, OwnerReadWrite);
+
+    errno = 0;
+    const std::optional<QByteArray> lineEnd = endWithAWholeLine(file);
+    if (!lineEnd)
+        return failed(FileFailure::writeError(m_path, errno != 0 ? errno : EIO));
+    const qint64 size = file.size();
+    QByteArray line = formatAnswerLine(answer);
+    line.replace(line.size() - LineFeed.size(), LineFeed.size(), *lineEnd);
+    if (size == 0)
+        line.prepend(answerLogHeader());
+    errno = 0;
+    if (!file.seek(size) || file.write(line) != line.size()) {
+        const int error = errno != 0 ? errno : EIO;
+        // What was written of the line goes again: the file stays as it was.
+        file.resize(size);
+        return failed(FileFailure::writeError(m_path, error));
+    }
+    return true;
 }
 
-QList<AnswerRecord> AnswerLog::read() const
+AnswerLog::Contents AnswerLog::readContents() const
 {
-    return parseAnswerLog(readWholeFile(m_path).value_or(QByteArray()));
+    Contents contents;
+    const platform::FileContent content =
+        platform::readRegularFile(m_path, LargestReadBytes, platform::Links::Refuse, platform::Oversize::ReadTheEnd);
+    if (content.status == platform::FileContent::Status::Missing)
+        return contents;
+    if (!content.isRead()) {
+        contents.failure = FileFailure::readError(m_path, content);
+        return contents;
+    }
+    QByteArrayView bytes = content.bytes;
+    if (content.onlyTheEnd) {
+        // The first line read is most likely the end of a line.
+        const qsizetype lineFeed = bytes.indexOf('\n');
+        const qsizetype carriageReturn = bytes.indexOf('\r');
+        const qsizetype firstEnd = lineFeed < 0 ? carriageReturn : carriageReturn < 0 ? lineFeed : std::min(lineFeed, carriageReturn);
+        bytes = firstEnd < 0 ? QByteArrayView() : bytes.sliced(firstEnd + 1);
+        contents.onlyTheNewest = true;
+    }
+    contents.answers = parseAnswerLog(bytes);
+    return contents;
 }
 
-bool AnswerLog::removeName(const QString &name) const
+bool AnswerLog::removeName(const QString &name, FileFailure *failure) const
 {
     const SystemFileLock lock(lockPath());
-    if (!lock.isLocked())
+    if (!lock.isLocked()) {
+        if (failure)
+            *failure = lock.failure();
         return false;
-    const std::optional<QByteArray> stored = readWholeFile(m_path);
+    }
+    const std::optional<QByteArray> stored = readWholeFile(m_path, LargestRewriteBytes, failure);
     if (!stored)
         return false;
+    keepPrivate(QFile::encodeName(m_path), OwnerReadWrite);
 
     QByteArray kept;
     kept.reserve(stored->size());
-    qsizetype at = 0;
-    while (true) {
-        const qsizetype lineEnd = stored->indexOf('\n', at);
-        if (lineEnd < 0)
-            break;
-        const QByteArrayView line = QByteArrayView(*stored).sliced(at, lineEnd + 1 - at);
-        const auto answer = parseAnswerLine(line.chopped(1));
-        if (!answer || answer->name != name)
-            kept += line;
-        at = lineEnd + 1;
+    LineWalker lines(*stored);
+    QByteArrayView line;
+    QByteArrayView ending;
+    while (lines.next(line, ending)) {
+        const auto answer = parseAnswerLine(line);
+        if (answer && answer->name == name)
+            continue;
+        // A last line without its line end is kept when it holds a whole
+        // answer, and gets the line end the next answer would have added; a
+        // half line that a killed writer left goes, as the next answer would
+        // have cut it off.
+        if (ending.isEmpty() && !answer)
+            continue;
+        kept += line;
+        kept += ending.isEmpty() ? lastLineEnd(*stored) : ending.toByteArray();
     }
-    return kept == *stored || replaceFile(m_path, kept);
+    return kept == *stored || replaceFile(m_path, kept, failure);
 }

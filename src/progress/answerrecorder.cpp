@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "platform/logging.h"
 
+#include <QDir>
+
 AnswerRecorder::AnswerRecorder(const platform::Clock &clock, const QString &logPath)
     : m_clock(clock)
     , m_log(logPath)
@@ -33,9 +35,18 @@ std::optional<AnswerRecord> AnswerRecorder::answerJudged(const QString &name, in
     answer.chosen = group >= 1 && group <= 3 ? m_exercise->choices[group - 1] : QString();
     answer.outcome = right ? AnswerRecord::Outcome::Right : timeUp ? AnswerRecord::Outcome::TimeUp : AnswerRecord::Outcome::Wrong;
     answer.seconds = m_shownAt.msecsTo(now) / 1000.0;
-    if (!m_log.append(answer) && !m_failureReported) {
+    FileFailure failure;
+    if (m_log.append(answer, &failure, m_lockWait)) {
+        m_lockWait = LockWaitMilliseconds;
+        return;
+    }
+    if (failure.cause == FileFailure::Cause::Busy)
+        m_lockWait = LockRetryMilliseconds;
+    if (!m_failureReported) {
         m_failureReported = true;
-        qCWarning(lcVindrel) << "cannot write the answer log" << m_log.path();
+        qCWarning(lcVindrel, "De antwoorden kunnen niet bewaard worden in %s. %s Het spel gaat gewoon door, maar zolang dit "
+                             "zo is, ontbreken de antwoorden in Voortgang.",
+                  qUtf8Printable(QDir::toNativeSeparators(failure.path)), qUtf8Printable(failure.sentences()));
     }
     return answer;
 }

@@ -17,8 +17,10 @@ class Clock;
 // Keeps the answer log during play: notes when an exercise appears, and writes
 // its line the moment the answer is judged. The game goes on whatever happens
 // to the log; a log that cannot be written is reported once on the terminal,
-// since the child at the screen can do nothing about it. The clock gives the
-// date and time of each answer and how long it took.
+// with its cause, since the child at the screen can do nothing about it. A
+// lock held elsewhere is waited for the full time once, then only briefly,
+// until an answer gets through again. The clock gives the date and time of
+// each answer and how long it took.
 class AnswerRecorder
 {
 public:
@@ -47,4 +49,5 @@ private:
     std::optional<Exercise> m_exercise;
     QDateTime m_shownAt;
     bool m_failureReported = false;
+    int m_lockWait = LockWaitMilliseconds;
 };

@@ -11,8 +11,7 @@ namespace {
 
 const QString CannotSaveText = QStringLiteral(
     "De beste resultaten kunnen niet bewaard worden in het bestand\n%1\n\n"
-    "Vraag aan wie de computer beheert om dat bestand schrijfbaar te maken. "
-    "Je kunt gewoon verder oefenen.");
+    "%2 Je kunt gewoon verder oefenen.");
 
 } // namespace
 
@@ -20,22 +19,25 @@ const QString BestResultsUpdater::CannotSaveTitle = QStringLiteral("Beste result
 
 BestResultsUpdater::Outcome BestResultsUpdater::update(int currentScore, const BestResult &candidate)
 {
-    const BestResultsFile file(m_scoreFile);
-    QString failedFile;
+    const BestResultsFile file(m_scoreFile, m_lockWait);
+    FileFailure failure;
     Outcome outcome;
-    switch (file.update(currentScore, candidate, &failedFile)) {
+    switch (file.update(currentScore, candidate, &failure)) {
     case BestResultsFile::UpdateOutcome::Saved:
         outcome.saved = true;
+        m_lockWait = LockWaitMilliseconds;
         break;
     case BestResultsFile::UpdateOutcome::CannotSave:
+        m_lockWait = failure.cause == FileFailure::Cause::Busy ? LockRetryMilliseconds : LockWaitMilliseconds;
         // Each file that fails is told once: after every answer would be too
         // much for a child.
-        if (!m_reportedFiles.contains(failedFile)) {
-            m_reportedFiles.insert(failedFile);
-            outcome.problem = CannotSaveText.arg(QDir::toNativeSeparators(failedFile));
+        if (!m_reportedFiles.contains(failure.path)) {
+            m_reportedFiles.insert(failure.path);
+            outcome.problem = CannotSaveText.arg(QDir::toNativeSeparators(failure.path), failure.sentences());
         }
         break;
     case BestResultsFile::UpdateOutcome::Unchanged:
+        m_lockWait = LockWaitMilliseconds;
         break;
     }
     return outcome;

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "scores/bestresult.h"
+#include "scores/lockedfile.h"
 
 #include <QSet>
 #include <QString>
 
 // Takes results into the score file for one run of series. Never fails towards the caller: when the file cannot be written the
-// caller gets a Dutch message naming the file that failed, once for each such
-// file, and the exercise goes on.
+// caller gets a Dutch message naming the file that failed and why, once for
+// each such file, and the exercise goes on.
 class BestResultsUpdater
 {
 public:
@@ -34,4 +35,8 @@ public:
 private:
     QString m_scoreFile;
     QSet<QString> m_reportedFiles;
+    // A lock held elsewhere is waited for the full time once, then only
+    // briefly until a result gets through again: the child should not wait
+    // seconds after every answer.
+    int m_lockWait = LockWaitMilliseconds;
 };

@@ -25,24 +25,18 @@ QString BestResultsFile::lockPath() const
 
 ScoreFileContent BestResultsFile::read() const
 {
-    return parseScoreFile(readWholeFile(m_path).value_or(QByteArray()));
+    return parseScoreFile(readWholeFile(m_path, LargestFileBytes).value_or(QByteArray()));
 }
 
-BestResultsFile::UpdateOutcome BestResultsFile::update(int currentScore, const BestResult &candidate, QString *failedFile) const
+BestResultsFile::UpdateOutcome BestResultsFile::update(int currentScore, const BestResult &candidate, FileFailure *failure) const
 {
-    auto cannotSave = [failedFile](const QString &path) {
-        if (failedFile)
-            *failedFile = path;
-        return UpdateOutcome::CannotSave;
-    };
-
     QLockFile lock(lockPath());
-    if (!lockWithin(lock, m_lockWaitMilliseconds))
-        return cannotSave(lockPath());
+    if (!lockWithin(lock, m_lockWaitMilliseconds, failure))
+        return UpdateOutcome::CannotSave;
 
-    const std::optional<QByteArray> stored = readWholeFile(m_path);
+    const std::optional<QByteArray> stored = readWholeFile(m_path, LargestFileBytes, failure);
     if (!stored)
-        return cannotSave(m_path);
+        return UpdateOutcome::CannotSave;
     const ScoreFileContent content = parseScoreFile(*stored);
 
     BestResultTable table = content.table();
@@ -51,9 +45,9 @@ BestResultsFile::UpdateOutcome BestResultsFile::update(int currentScore, const B
     if (!enterBestResult(table, currentScore, row))
         return UpdateOutcome::Unchanged;
 
-    if (!stored->isEmpty() && !content.clean && !replaceFile(backupPath(), *stored))
-        return cannotSave(backupPath());
-    if (!replaceFile(m_path, formatScoreFile(table)))
-        return cannotSave(m_path);
+    if (!stored->isEmpty() && !content.clean && !replaceFile(backupPath(), *stored, failure))
+        return UpdateOutcome::CannotSave;
+    if (!replaceFile(m_path, formatScoreFile(table), failure))
+        return UpdateOutcome::CannotSave;
     return UpdateOutcome::Saved;
 }

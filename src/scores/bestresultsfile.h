@@ -19,6 +19,9 @@ public:
 
     static constexpr int LockWaitMilliseconds = ::LockWaitMilliseconds;
     static constexpr int StaleLockMilliseconds = ::StaleLockMilliseconds;
+    // Five rows take a hundred bytes or so; a file far larger is no score
+    // file, and is not read into memory.
+    static constexpr qint64 LargestFileBytes = 1024 * 1024;
 
     explicit BestResultsFile(const QString &path, int lockWaitMilliseconds = LockWaitMilliseconds);
 
@@ -28,17 +31,18 @@ public:
     QString backupPath() const;
     QString lockPath() const;
 
-    // What can be read of the file; no records when it is missing or
-    // cannot be opened.
+    // What can be read of the file; no records when it is missing, cannot
+    // be opened, is no regular file (a link is not followed) or is larger
+    // than LargestFileBytes.
     ScoreFileContent read() const;
 
     // Takes candidate into the stored table when currentScore beats one of
     // its rows (see enterBestResult). A missing file counts as a table of
     // empty rows and is created when the result enters. CannotSave: the
     // file could not be read or replaced, its backup could not be made, or
-    // the lock could not be taken; the file is then as it was, and
-    // failedFile, when given, names the file that failed.
-    UpdateOutcome update(int currentScore, const BestResult &candidate, QString *failedFile = nullptr) const;
+    // the lock could not be taken; the file is then as it was, and failure,
+    // when given, names the file that failed and why.
+    UpdateOutcome update(int currentScore, const BestResult &candidate, FileFailure *failure = nullptr) const;
 
 private:
     QString m_path;

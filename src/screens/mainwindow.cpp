@@ -218,6 +218,9 @@ void MainWindow::showState()
     setShown({m_next}, state == State::Answered);
     // Only the line is shown or hidden: a running countdown runs on, unseen.
     setShown(m_countdownLine, m_controller->settings().countdownOn);
+    // The panel may be open while an answer is judged: Enter and the
+    // countdown reach past it.
+    m_settings->setEnabled(m_controller->takesInput());
     m_seconds->setCaption(QString::number(m_controller->secondsLeft()));
     m_timeAfter->setCaption(m_controller->secondsCaption());
     showChoice();

@@ -138,6 +138,12 @@ void SettingsPanel::show(const QList<wordlistshelf::Entry> &lists, const QString
         frame->show();
 }
 
+void SettingsPanel::setEnabled(bool enabled)
+{
+    for (design::Frame *frame : m_frames)
+        frame->setEnabled(enabled);
+}
+
 void SettingsPanel::chooseList(int index)
 {
     const QString path = m_lists->itemData(index).toString();

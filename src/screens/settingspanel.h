@@ -44,6 +44,10 @@ public:
     // Shows the frames, with the lists to choose from and what is chosen now:
     // a list's path (empty for none) or "op maat"; they stay until "Sluiten".
     void show(const QList<wordlistshelf::Entry> &lists, const QString &chosenList, bool tailored);
+    // Whether its options, the lists and "Sluiten" take clicks and keys: not
+    // while the answer's sound plays, when a click would change the series or
+    // start it afresh unseen.
+    void setEnabled(bool enabled);
 
 Q_SIGNALS:
     // A click on an option of the series length, on "aan / uit", on

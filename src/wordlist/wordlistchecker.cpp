@@ -12,7 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/screenfont.h"
 #include "platform/picture.h"
-#include "platform/textfilereader.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +91,7 @@ private:
         m_findings.append({line, severity, problem, action});
     }
 
-    void checkBytes(const QByteArray &bytes);
+    void checkBytes(const QByteArray &bytes, const QStringList &lines);
     void checkLineCount(const QStringList &lines);
     void checkListLength();
     void checkLine(int number, const QString &text);
@@ -114,23 +114,33 @@ private:
 
 CheckedFile FileCheck::run()
 {
-    QFile file(m_path);
-    QByteArray bytes;
-    platform::TextFileReader reader;
-    const bool readable = QFileInfo(m_path).isFile() && file.open(QIODevice::ReadOnly)
-        && (bytes = file.readAll(), file.error() == QFileDevice::NoError) && reader.open(m_path);
-    if (!readable) {
-        add(0, Severity::Error, QStringLiteral("het bestand bestaat niet of kan niet gelezen worden."),
-            QStringLiteral("Kijk of de naam en de map van het bestand kloppen."));
+    // Read as the program reads an exercise file, with the same bounds.
+    const platform::FileContent content = platform::readRegularFile(m_path, ExerciseFile::LargestFileBytes);
+    if (!content.isRead()) {
+        using Status = platform::FileContent::Status;
+        switch (content.status) {
+        case Status::Missing:
+            add(0, Severity::Error, QStringLiteral("het bestand bestaat niet of kan niet gelezen worden."),
+                QStringLiteral("Kijk of de naam en de map van het bestand kloppen."));
+            break;
+        case Status::NotAFile:
+        case Status::TooLarge:
+            add(0, Severity::Error, QStringLiteral("het bestand %1; Vindrel leest het niet.").arg(content.reason()),
+                QStringLiteral("Een woordenlijst is een gewoon tekstbestand van een paar kilobyte: kijk of u het goede bestand "
+                               "hebt gekozen."));
+            break;
+        case Status::Unreadable:
+        case Status::Read:
+            add(0, Severity::Error, QStringLiteral("het bestand %1.").arg(content.reason()),
+                QStringLiteral("Geef uzelf leesrecht op het bestand, of kopieer het naar uw eigen map."));
+            break;
+        }
         return {m_path, false, m_findings};
     }
+    const QByteArray &bytes = content.bytes;
+    const QStringList lines = platform::splitLines(platform::decodeText(bytes));
 
-    QStringList lines;
-    while (const std::optional<QString> line = reader.readLine())
-        lines.append(*line);
-    reader.close();
-
-    checkBytes(bytes);
+    checkBytes(bytes, lines);
     if (m_kind == WordListChecker::Kind::ExerciseFile) {
         checkLineCount(lines);
         for (int number = 1; number <= lines.size(); ++number) {
@@ -159,26 +169,45 @@ CheckedFile FileCheck::run()
     return {m_path, true, m_findings};
 }
 
-void FileCheck::checkBytes(const QByteArray &bytes)
+void FileCheck::checkBytes(const QByteArray &bytes, const QStringList &lines)
 {
     const platform::TextEncoding encoding = platform::detectEncoding(bytes);
+    const QString rewrite = QStringLiteral("Laat Vindrel het omzetten: vindrel --controleer --herschrijf %1").arg(quoted(shownPath(m_path)));
     if (encoding == platform::TextEncoding::Utf8 || encoding == platform::TextEncoding::Utf8WithByteOrderMark) {
         add(0, Severity::Advice,
             QStringLiteral("het bestand is bewaard als UTF-8, niet als Windows-1252. Vindrel leest het goed, "
                            "maar oefenbestanden horen Windows-1252 te zijn."),
-            QStringLiteral("Laat Vindrel het omzetten: vindrel --controleer --herschrijf %1").arg(quoted(shownPath(m_path))));
+            rewrite);
+    } else if (platform::isUtf16(encoding)) {
+        add(0, Severity::Advice,
+            QStringLiteral("het bestand is bewaard als UTF-16, niet als Windows-1252. Vindrel leest het goed, "
+                           "maar oefenbestanden horen Windows-1252 te zijn."),
+            rewrite);
+    }
+    // A line pasted from an older list keeps its Windows-1252 letters; what
+    // the child sees there depends on a guess.
+    for (const auto &[line, byte] : platform::linesNotInUtf8(bytes)) {
+        const QString asRead = lines.value(line - 1);
+        add(line, Severity::Error,
+            QStringLiteral("deze regel heeft een byte (0x%1) die geen UTF-8 is, terwijl de rest van het bestand UTF-8 is. "
+                           "Vindrel leest deze regel daarom als Windows-1252: %2.")
+                .arg(QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper(), quoted(asRead)),
+            QStringLiteral("Typ de letters met een teken erop (zoals \u00EB of \u00E9) op deze regel opnieuw en bewaar het "
+                           "bestand als UTF-8."));
     }
 
+    // Counted in the text: a UTF-16 line end is two bytes long.
+    const QString text = platform::decodeText(bytes);
     int crLf = 0;
     int lf = 0;
     int cr = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes.at(i) == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n') {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
             ++crLf;
             ++i;
-        } else if (bytes.at(i) == '\r') {
+        } else if (text.at(i) == QLatin1Char('\r')) {
             ++cr;
-        } else if (bytes.at(i) == '\n') {
+        } else if (text.at(i) == QLatin1Char('\n')) {
             ++lf;
         }
     }
@@ -230,8 +259,19 @@ void FileCheck::checkLine(int number, const QString &text)
         add(number, Severity::Error,
             character == QString(QChar::ReplacementCharacter)
                 ? QStringLiteral("deze regel heeft een teken dat niet te lezen is.")
-                : QStringLiteral("het teken %1 bestaat niet in Windows-1252.").arg(quoted(character)),
+                : QStringLiteral("het teken %1 bestaat niet in Windows-1252.").arg(platform::shownCharacter(character)),
             QStringLiteral("Vervang het door een letter die Windows-1252 wel kent (zoals \u00EB, \u00E9 of \u00EF), of laat het weg."));
+    }
+    // Control characters that Windows-1252 has (the others are told of
+    // above): a word with one shows a box or nothing.
+    QStringList controls;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && platform::fitsWindows1252(c) && !controls.contains(QString(c)))
+            controls.append(QString(c));
+    }
+    for (const QString &control : std::as_const(controls)) {
+        add(number, Severity::Error, QStringLiteral("deze regel heeft het onzichtbare stuurteken %1.").arg(platform::shownCharacter(control)),
+            QStringLiteral("Haal het weg; is het hele bestand onleesbaar, kijk dan of u het goede bestand hebt gekozen."));
     }
 
     const std::optional<ExerciseLine> exercise = parseExerciseLine(text);

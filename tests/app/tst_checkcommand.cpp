@@ -7,6 +7,7 @@
 #include "childprocess.h"
 #include "platform/version.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,13 +28,21 @@ struct Run
 };
 
 // No display, no platform chosen: the checker must find its own way.
-Run runProgram(const QStringList &arguments)
+// fileSizeLimit: when not 0, no file the program writes can grow past it,
+// as on a full disk.
+// display: when given, the X display the program is told to use.
+Run runProgram(const QStringList &arguments, rlim_t fileSizeLimit = 0, const QString &display = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     QProcess process;
-    testsupport::endWithTheTest(process);
+    if (fileSizeLimit != 0)
+        testsupport::endWithTheTestOnAFullDisk(process, fileSizeLimit);
+    else
+        testsupport::endWithTheTest(process);
     process.setProcessEnvironment(environment);
     process.start(Program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -104,6 +113,62 @@ private Q_SLOTS:
         QFile teachers(TeachersList);
         QVERIFY(original.open(QIODevice::ReadOnly) && teachers.open(QIODevice::ReadOnly));
         QCOMPARE(original.readAll(), teachers.readAll());
+    }
+
+    // Qt's own abort says in English to reinstall: a Dutch message instead,
+    // whether no display is named or the one named cannot be reached.
+    void noDisplayIsTold_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("advice");
+        const QString game = QStringLiteral("Start Vindrel op een computer met een beeldscherm");
+        const QString progress = QStringLiteral("Start vindrel --voortgang op een computer met een beeldscherm");
+        // A display number no X server on a test machine has.
+        const QString unreachable = QStringLiteral(":4242");
+        QTest::newRow("the game, no display") << QStringList() << QString() << game;
+        QTest::newRow("the game, a display that cannot be reached") << QStringList() << unreachable << game;
+        QTest::newRow("Voortgang, no display") << QStringList{QStringLiteral("--voortgang")} << QString() << progress;
+        QTest::newRow("Voortgang, a display that cannot be reached")
+            << QStringList{QStringLiteral("--voortgang")} << unreachable << progress;
+    }
+
+    void noDisplayIsTold()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, display);
+        QFETCH(QString, advice);
+        const Run result = runProgram(arguments, 0, display);
+        QVERIFY2(result.status == 2, qPrintable(QStringLiteral("%1\n%2").arg(result.status).arg(result.err)));
+        QVERIFY2(result.err.startsWith(QStringLiteral("vindrel: er is geen beeldscherm voor het venster")), qPrintable(result.err));
+        QVERIFY2(result.err.contains(advice), qPrintable(result.err));
+        QVERIFY2(!result.err.contains(QStringLiteral("einstall")), qPrintable(result.err));
+    }
+
+    // The copy fits on the disk, the rewritten list (a CR before every LF)
+    // does not: the list stays as it was, and the terminal hears so.
+    void rewriteOnAFullDiskChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("lijst.txt"));
+        const QByteArray original = QByteArray("\\Beeld\\maan.gif|maan|m..n|a|aa|ee|2\n").repeated(75);
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(original) == original.size());
+        file.close();
+
+        const Run result = runProgram({QStringLiteral("--controleer"), QStringLiteral("--herschrijf"), list}, rlim_t(original.size() + 10));
+        QVERIFY2(result.out.startsWith(list + QStringLiteral(": niet herschreven: ")), qPrintable(result.out));
+        QVERIFY2(result.out.contains(QStringLiteral("de schijf is vol")), qPrintable(result.out));
+        QVERIFY(result.status >= 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), original);
+        // Nothing half-written is left beside it: the copy is whole or not there.
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QVERIFY2(name == QLatin1String("lijst.txt") || name == QLatin1String("lijst.txt.bak"), qPrintable(name));
+            QFile other(dir.filePath(name));
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            QCOMPARE(other.readAll(), original);
+        }
     }
 };
 

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
 #include "audio/soundeffects.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,16 +49,26 @@ private Q_SLOTS:
 
     void unreadableGivesEmptyData_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << QStringLiteral("fout.wav");
-        QTest::newRow("a folder") << QStringLiteral("map.wav");
+        QTest::addColumn<QString>("what"); // what stands at the sound's place, as testsupport::ThingInTheWay makes it
+        QTest::newRow("missing") << QString();
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        // Neither holds the game up nor fills the memory.
+        QTest::newRow("a pipe") << QStringLiteral("pipe");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("zeros");
+        QTest::newRow("larger than any answer sound") << QStringLiteral("large");
     }
     void unreadableGivesEmptyData()
     {
-        QFETCH(QString, name);
-        QVERIFY(QDir(m_applicationFolder.path()).mkpath(QStringLiteral("Geluid/map.wav")));
+        QFETCH(QString, what);
+        const QString path = m_applicationFolder.filePath(QStringLiteral("Geluid/%1fout.wav").arg(what));
+        const testsupport::ThingInTheWay thing(what, path, SoundEffects::LargestSoundBytes + 1);
+        QVERIFY(thing.isValid() || what.isEmpty());
+        // The grown-up reads why on the terminal.
+        if (!what.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("speelt zonder dit geluid")));
 
-        QVERIFY(SoundEffects::loadSound(m_applicationFolder.filePath(QStringLiteral("Geluid/") + name)).isEmpty());
+        QVERIFY(SoundEffects::loadSound(path).isEmpty());
+        QVERIFY2(!thing.heldSomeoneUp(), "waited on the pipe");
     }
 };
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
+#include "app/programsetup.h"
 #include "design/designwidgets.h"
 #include "design/designzoom.h"
 #include "design/zoomedlayout.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 using design::DesignZoom;
@@ -43,6 +46,34 @@ private Q_SLOTS:
         const DesignZoom::Placement placement = DesignZoom(DesignZoom::MaximisedArea, fixed).forClient(client);
         QCOMPARE(placement.zoom, zoom);
         QCOMPARE(placement.offset, offset);
+    }
+
+    // A fixed zoom larger than the screen would put the buttons of the
+    // name dialog off the screen: the largest that fits, frame included.
+    void largestFixedZoomForAScreen_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<qreal>("largest");
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 1.58;
+        QTest::newRow("full HD: the height decides") << QSize(1920, 1080) << 1.84;
+        QTest::newRow("smaller than the design: the original size") << QSize(800, 600) << 1.0;
+        QTest::newRow("a wall of screens: the largest zoom there is") << QSize(10000, 8000) << DesignZoom::LargestFixedZoom;
+    }
+
+    void largestFixedZoomForAScreen()
+    {
+        QFETCH(QSize, available);
+        QFETCH(qreal, largest);
+        QCOMPARE(DesignZoom::largestFixedZoomFor(available), largest);
+    }
+
+    void zoomForThePrimaryScreen()
+    {
+        const QSize available = QGuiApplication::primaryScreen()->availableSize();
+        const qreal largest = DesignZoom::largestFixedZoomFor(available);
+        QCOMPARE(programsetup::zoomForTheScreen(std::nullopt), std::nullopt);
+        QCOMPARE(programsetup::zoomForTheScreen(1.0), std::optional<qreal>(1.0));
+        QCOMPARE(programsetup::zoomForTheScreen(DesignZoom::LargestFixedZoom), std::optional<qreal>(largest));
     }
 
     void designRectanglesScaleByTheirEdges()

@@ -77,6 +77,23 @@ private Q_SLOTS:
                  true);
     }
 
+    // Enter, pressed out of habit, keeps what a deletion would remove.
+    void enterKeepsWhatADeletionWouldRemove()
+    {
+        QString defaultButton;
+        whileOpen(
+            [&](QMessageBox *box) {
+                defaultButton = box->defaultButton()->text().remove(QLatin1Char('&'));
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box->defaultButton(), &press);
+            },
+            QString());
+        QCOMPARE(m_dialogs.confirmDeletion(nullptr, QStringLiteral("Vindrel – Voortgang"),
+                                           QStringLiteral("Wil je alle antwoorden van Daan wissen?")),
+                 false);
+        QCOMPARE(defaultButton, QStringLiteral("Nee"));
+    }
+
     void textFromFilesShowsAsItStands()
     {
         const QString text = QStringLiteral("Regel 7: het nummer van het juiste antwoord is \"<b>4</b>\".");

@@ -23,6 +23,7 @@ from desktop import (LARGE_SCREEN, MAIN_CHOICES, MAIN_JUIST, MAIN_SLUITEN_ICON, 
 # in the Debian package, in games/.
 INSTALLED_FILES = [
     "lib/vindrel/vindrel",
+    "lib/vindrel/plugins/vindrel-sdlaudio.so",
     "lib/vindrel/Data/vindrel.txt",
     "lib/vindrel/Data/vindrel2.txt",
     "lib/vindrel/Data/Help.txt",
@@ -60,12 +61,18 @@ def check_files(prefix, launcher):
 
 def play_one_exercise(launcher_folder, work, display, player=()):
     """Starts "vindrel" from the PATH, answers the first exercise of a series
-    and leaves through AFSLUITEN. player, when given, is the command that
-    runs it as another user. Returns the program's environment."""
+    and leaves through AFSLUITEN; the start-up tune and the answer's sound
+    must have been heard, through the installed sound plugin. player, when
+    given, is the command that runs it as another user. Returns the
+    program's environment."""
     elsewhere = os.path.join(work, "elsewhere")
     os.mkdir(elsewhere)
     env = program_environment(display.name, work)
     env["PATH"] = launcher_folder + os.pathsep + env.get("PATH", "")
+    # SDL's disk driver writes what is heard to a file, in the one folder
+    # that is the player's own.
+    heard = os.path.join(env["XDG_RUNTIME_DIR"], "heard.raw")
+    env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=heard)
     with started(list(player) + ["vindrel"], elsewhere, env) as program:
         screen = Screen(display.name)
         main_window = find_main_window(screen)
@@ -80,6 +87,11 @@ def play_one_exercise(launcher_folder, work, display, player=()):
         status = screen.wait_until_exited(program, 15)
     if status != 0:
         raise Failure("the installed program ended with status %d" % status)
+    if not os.path.isfile(heard):
+        raise Failure("the installed program played no sound")
+    with open(heard, "rb") as output:
+        if not any(output.read()):
+            raise Failure("the installed program played only silence")
     return env
 
 

@@ -70,6 +70,8 @@ def expected_table():
 
 def make_application_folder(folder, executable, shipped_data, fixtures, grownups=None):
     shutil.copy2(executable, os.path.join(folder, "vindrel"))
+    # The sound plugin, which the build puts beside the executable.
+    shutil.copytree(os.path.join(os.path.dirname(executable), "plugins"), os.path.join(folder, "plugins"))
     if grownups:
         shutil.copy2(grownups, os.path.join(folder, os.path.basename(grownups)))
     for sub in ("Data", "Beeld", "Geluid"):

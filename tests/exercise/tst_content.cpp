@@ -67,7 +67,7 @@ QStringList readLines(const QString &path)
 {
     platform::TextFileReader reader;
     QStringList lines;
-    if (!reader.open(path))
+    if (!reader.open(path, ExerciseFile::LargestFileBytes))
         return lines;
     while (const auto line = reader.readLine())
         lines.append(*line);

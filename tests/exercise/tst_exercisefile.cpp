@@ -3,7 +3,9 @@
 
 #include "exercise/exercisefile.h"
 #include "platform/codepage.h"
+#include "specialfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,8 +145,16 @@ private Q_SLOTS:
         QTest::newRow("UTF-8") << QByteArray() << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00EBn");
         QTest::newRow("UTF-8 with its byte-order mark")
             << QByteArray("\xEF\xBB\xBF") << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00EBn");
-        QTest::newRow("UTF-8 beside a Windows-1252 byte")
-            << QByteArray("caf\xE9") << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00C3\u00ABn");
+        // A line pasted from an older list spoils only itself.
+        QTest::newRow("UTF-8 beside a Windows-1252 line")
+            << QByteArray("caf\xE9") << QByteArray("zee\xC3\xABn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("a Windows-1252 line beside UTF-8")
+            << QByteArray("caf\xC3\xA9") << QByteArray("zee\xEBn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("UTF-16, little end first, with its byte-order mark")
+            << QByteArray("\xFF\xFE") << QByteArray("zee\xEBn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("UTF-16, big end first, with its byte-order mark")
+            << QByteArray("\xFE\xFF") << QByteArray("zee\xEBn") << QStringLiteral("zee\u00EBn");
+        QTest::newRow("UTF-16, little end first, without a mark") << QByteArray() << QByteArray("zee\xEBn") << QStringLiteral("zee\u00EBn");
         QTest::newRow("ASCII") << QByteArray() << QByteArray("zeeen") << QStringLiteral("zeeen");
     }
 
@@ -156,7 +166,18 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         ExerciseFile exercises;
-        exercises.start(writeBytes(dir, fileStart + "\n2\n3\nb|" + word + "|x|a|b|c|1\n"), 0.0);
+        QByteArray bytes = fileStart + "\n2\n3\nb|" + word + "|x|a|b|c|1\n";
+        // UTF-16: the text after the mark, two bytes a character.
+        if (QByteArrayView(QTest::currentDataTag()).contains("UTF-16")) {
+            const QString text = QString::fromLatin1(bytes.sliced(fileStart.size()));
+            const bool big = fileStart.startsWith("\xFE");
+            bytes = fileStart;
+            for (const QChar c : text) {
+                const char pair[] = {char(big ? c.unicode() >> 8 : c.unicode() & 0xFF), char(big ? c.unicode() & 0xFF : c.unicode() >> 8)};
+                bytes.append(pair, 2);
+            }
+        }
+        exercises.start(writeBytes(dir, bytes), 0.0);
         const ExerciseFile::Loaded loaded = exercises.loadNext();
         QVERIFY(loaded.exercise);
         QCOMPARE(loaded.exercise->word, read);
@@ -189,6 +210,34 @@ private Q_SLOTS:
         QVERIFY(!loaded.exercise);
         QVERIFY2(loaded.problem.contains(problemMentions), qPrintable(loaded.problem));
         QVERIFY2(loaded.problem.contains(QFileInfo(path).fileName()), qPrintable(loaded.problem));
+    }
+
+    // Neither waits for a pipe nor reads without end, and says what stands there.
+    void whatIsNoExerciseFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("problemMentions");
+        QTest::newRow("a pipe") << QStringLiteral("pipe") << QStringLiteral("is geen gewoon bestand maar een pijp (FIFO)");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is geen gewoon bestand maar een map");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("zeros") << QStringLiteral("is geen gewoon bestand maar een apparaat");
+        QTest::newRow("far too large") << QStringLiteral("large") << QStringLiteral("is groter dan 1 MB");
+    }
+
+    void whatIsNoExerciseFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, problemMentions);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vindrel.txt"));
+        const testsupport::ThingInTheWay thing(what, path, ExerciseFile::LargestFileBytes + 1);
+        QVERIFY(thing.isValid());
+
+        ExerciseFile exercises;
+        exercises.start(path, 0.0);
+        const ExerciseFile::Loaded loaded = exercises.loadNext();
+        QVERIFY(!loaded.exercise);
+        QCOMPARE(loaded.problem, QStringLiteral("Het oefenbestand \"%1\" %2.").arg(QDir::toNativeSeparators(path), problemMentions));
+        QVERIFY2(!thing.heldSomeoneUp(), "waited on the pipe");
     }
 };
 

@@ -4,6 +4,7 @@
 // The catalogue of spelling points: every label a list or an answer log may
 // carry names one point, however a grown-up wrote it.
 
+#include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
 #include "exercise/spellingpoint.h"
 #include "platform/textfilereader.h"
@@ -69,7 +70,7 @@ private Q_SLOTS:
         QSet<QString> labels;
         for (const char *file : {"vindrel.txt", "vindrel2.txt"}) {
             platform::TextFileReader reader;
-            QVERIFY(reader.open(QStringLiteral(VINDREL_DATA_DIR "/Data/") + QLatin1String(file)));
+            QVERIFY(reader.open(QStringLiteral(VINDREL_DATA_DIR "/Data/") + QLatin1String(file), ExerciseFile::LargestFileBytes));
             while (const std::optional<QString> line = reader.readLine()) {
                 if (const std::optional<ExerciseLine> exercise = parseExerciseLine(*line))
                     labels.insert(exercise->spellingPoint);

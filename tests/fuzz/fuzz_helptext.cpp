@@ -20,7 +20,7 @@ constexpr int RowHeight = 19;
 QStringList allLines(const QString &path)
 {
     platform::TextFileReader reader;
-    FUZZ_CHECK(reader.open(path));
+    FUZZ_CHECK(reader.open(path, HelpScroller::LargestTextBytes));
     QStringList lines;
     while (const std::optional<QString> line = reader.readLine())
         lines.append(*line);

@@ -2,13 +2,21 @@
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
 #include "childprocess.h"
+#include "fakeservices.h"
 #include "scorefixtures.h"
+#include "specialfiles.h"
 #include "progress/answerlog.h"
+#include "progress/answerrecorder.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/file.h>
+#include <sys/stat.h>
 
 using Outcome = AnswerRecord::Outcome;
 
@@ -28,6 +36,16 @@ private Q_SLOTS:
     void twoWritersLoseNoAnswer();
     void removesOnlyThatChildsAnswers();
     void removingWhileAnotherCopyWritesLosesNothing();
+    void keepsAWholeLastAnswerAndTheLineEnds_data();
+    void keepsAWholeLastAnswerAndTheLineEnds();
+    void removingKeepsAnotherChildsLastAnswer();
+    void fullDiskLeavesTheLogAsItWas_data();
+    void fullDiskLeavesTheLogAsItWas();
+    void neitherWaitsForNorWritesThroughWhatIsNoFile_data();
+    void neitherWaitsForNorWritesThroughWhatIsNoFile();
+    void lockHeldElsewhereHoldsUpOneAnswerOnly();
+    void logAndFolderAreForTheirOwnerOnly();
+    void readsOnlyTheNewestPartOfAHugeLog();
 
 private:
     QString logPath() const { return m_folder->filePath(QStringLiteral("Vindrel/antwoorden.csv")); }
@@ -108,6 +126,24 @@ void TestAnswerLog::writesOneLinePerAnswer_data()
         << AnswerRecord{day, QTime(8, 0), QStringLiteral("Jan\r\nPiet"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QStringLiteral("aa/a"),
                         QStringLiteral("aa"), Outcome::Right, 2}
         << QByteArray("2026-12-14T08:00:00,Jan  Piet,gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("Jan  Piet");
+    // A spreadsheet would run these as formulas: they are marked, and read back as written.
+    QTest::newRow("formula as a name")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,\"'=HYPERLINK(\"\"x\"\")\",gemakkelijk,kaas,aa/a,aa,goed,2.0\n")
+        << QStringLiteral("=HYPERLINK(\"x\")");
+    QTest::newRow("plus, minus, at and tab, a list's name as a formula")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("+31 6"), QStringLiteral("=lijst van juf"), QStringLiteral("@kaas"), QStringLiteral("-ig/-lijk"),
+                        QStringLiteral("\tig"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,'+31 6,'=lijst van juf,'@kaas,'-ig/-lijk,'\tig,goed,2.0\n") << QStringLiteral("+31 6");
+    QTest::newRow("apostrophe of a name")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("'t Hart"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,'t Hart,gemakkelijk,kaas,aa/a,aa,goed,2.0\n") << QStringLiteral("'t Hart");
+    QTest::newRow("apostrophes before a formula")
+        << AnswerRecord{day, QTime(8, 0), QStringLiteral("'=1+1"), QStringLiteral("gemakkelijk"), QStringLiteral("''-"), QStringLiteral("aa/a"),
+                        QStringLiteral("aa"), Outcome::Right, 2}
+        << QByteArray("2026-12-14T08:00:00,''=1+1,gemakkelijk,'''-,aa/a,aa,goed,2.0\n") << QStringLiteral("'=1+1");
     QTest::newRow("no spelling point")
         << AnswerRecord{day, QTime(8, 0), QStringLiteral("Daan"), QStringLiteral("gemakkelijk"), QStringLiteral("kaas"), QString(),
                         QStringLiteral("aa"), Outcome::Right, 2}
@@ -303,6 +339,237 @@ void TestAnswerLog::removingWhileAnotherCopyWritesLosesNothing()
     const QList<AnswerRecord> answers = log.read();
     QCOMPARE(wordsOf(answers, QStringLiteral("Blijft")), numbersUpTo(Count));
     QCOMPARE(answers.size(), Count);
+}
+
+void TestAnswerLog::keepsAWholeLastAnswerAndTheLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("afterwards"); // the new answer's line follows, with the same line end
+
+    const QByteArray a1 = formatAnswerLine(answer(QStringLiteral("A"), QStringLiteral("1")));
+    const QByteArray a2 = formatAnswerLine(answer(QStringLiteral("A"), QStringLiteral("2")));
+    const auto ended = [](const QByteArray &line, const char *end) { return line.chopped(1) + end; };
+    const QByteArray crLf = ended(Header, "\r\n") + ended(a1, "\r\n");
+    const QByteArray cr = ended(Header, "\r") + ended(a1, "\r");
+    QTest::newRow("LF, the last answer without its line end") << Header + a1 + a2.chopped(1) << Header + a1 + a2;
+    QTest::newRow("CR LF") << crLf + ended(a2, "\r\n") << crLf + ended(a2, "\r\n");
+    QTest::newRow("CR LF, the last answer without its line end") << crLf + a2.chopped(1) << crLf + ended(a2, "\r\n");
+    QTest::newRow("CR only") << cr + ended(a2, "\r") << cr + ended(a2, "\r");
+    QTest::newRow("CR only, the last answer without its line end") << cr + a2.chopped(1) << cr + ended(a2, "\r");
+    QTest::newRow("CR only, a torn last line") << cr + a2.first(30) << cr;
+    QTest::newRow("no header, one answer without its line end") << a1.chopped(1) << a1;
+}
+
+void TestAnswerLog::keepsAWholeLastAnswerAndTheLineEnds()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, afterwards);
+
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("Vindrel"))));
+    writeBytes(logPath(), stored);
+    const AnswerLog log(logPath());
+    const QStringList before = wordsOf(log.read(), QStringLiteral("A"));
+    QCOMPARE(before, wordsOf(parseAnswerLog(afterwards), QStringLiteral("A")));
+    QVERIFY(!before.isEmpty());
+
+    QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("n"))));
+    QByteArray line = formatAnswerLine(answer(QStringLiteral("A"), QStringLiteral("n")));
+    if (afterwards.endsWith("\r\n"))
+        line = line.chopped(1) + "\r\n";
+    else if (afterwards.endsWith('\r'))
+        line = line.chopped(1) + '\r';
+    QCOMPARE(readBytes(logPath()), afterwards + line);
+    QCOMPARE(wordsOf(log.read(), QStringLiteral("A")), before + QStringList{QStringLiteral("n")});
+}
+
+void TestAnswerLog::removingKeepsAnotherChildsLastAnswer()
+{
+    const QByteArray a1 = formatAnswerLine(answer(QStringLiteral("A"), QStringLiteral("1")));
+    const QByteArray b1 = formatAnswerLine(answer(QStringLiteral("B"), QStringLiteral("1")));
+    const QByteArray b2 = formatAnswerLine(answer(QStringLiteral("B"), QStringLiteral("2")));
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("Vindrel"))));
+    const AnswerLog log(logPath());
+
+    writeBytes(logPath(), Header + b1 + a1 + b2.chopped(1));
+    QVERIFY(log.removeName(QStringLiteral("A")));
+    QCOMPARE(readBytes(logPath()), Header + b1 + b2);
+
+    const auto crOnly = [](QByteArray bytes) { return bytes.replace('\n', '\r'); };
+    writeBytes(logPath(), crOnly(Header + a1 + b1 + a1 + b2));
+    QVERIFY(log.removeName(QStringLiteral("A")));
+    QCOMPARE(readBytes(logPath()), crOnly(Header + b1 + b2));
+    QCOMPARE(wordsOf(log.read(), QStringLiteral("B")), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+void TestAnswerLog::fullDiskLeavesTheLogAsItWas_data()
+{
+    QTest::addColumn<bool>("removing");
+    QTest::newRow("an answer added") << false;
+    QTest::newRow("a child's answers removed") << true;
+}
+
+void TestAnswerLog::fullDiskLeavesTheLogAsItWas()
+{
+    QFETCH(bool, removing);
+    const AnswerLog log(logPath());
+    for (int i = 1; i <= 30; ++i) {
+        QVERIFY(log.append(answer(QStringLiteral("Weg"), QString::number(i))));
+        QVERIFY(log.append(answer(QStringLiteral("Blijft"), QString::number(i))));
+    }
+    const QByteArray before = readBytes(logPath());
+    // Room for a few bytes more, not for one more answer; a removal writes a
+    // new file of half the size, with room for a quarter.
+    const qint64 room = removing ? before.size() / 4 : before.size() + 10;
+
+    QProcess writer;
+    testsupport::endWithTheTestOnAFullDisk(writer, rlim_t(room));
+    writer.start(QStringLiteral(ANSWERWRITER_PATH), removing ? QStringList{QStringLiteral("--remove"), logPath(), QStringLiteral("Weg")}
+                                                            : QStringList{logPath(), QStringLiteral("Nieuw"), QStringLiteral("1")});
+    QVERIFY(writer.waitForFinished(testsupport::HelperWaitMilliseconds));
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    const QString reason = QString::fromUtf8(writer.readAllStandardError());
+    QCOMPARE(writer.exitCode(), 2);
+    QVERIFY2(reason.contains(QStringLiteral("de schijf is vol")), qPrintable(reason));
+    QCOMPARE(readBytes(logPath()), before);
+    // Nothing half-written is left beside it either.
+    QCOMPARE(QDir(m_folder->filePath(QStringLiteral("Vindrel"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("antwoorden.csv"), QStringLiteral("antwoorden.csv.lock")}));
+}
+
+void TestAnswerLog::neitherWaitsForNorWritesThroughWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("atTheLock"); // else at the log itself
+    QTest::addColumn<QString>("kind");
+    for (const bool lock : {false, true}) {
+        const char *place = lock ? "lock" : "log";
+        QTest::addRow("%s: pipe", place) << QStringLiteral("pipe") << lock << QStringLiteral("een pijp (FIFO)");
+        QTest::addRow("%s: folder", place) << QStringLiteral("folder") << lock << QStringLiteral("een map");
+        QTest::addRow("%s: link to a file elsewhere", place) << QStringLiteral("link") << lock << QStringLiteral("een koppeling");
+        QTest::addRow("%s: link to nothing", place) << QStringLiteral("dangling") << lock << QStringLiteral("een koppeling");
+        QTest::addRow("%s: link to /dev/zero", place) << QStringLiteral("zeros") << lock << QStringLiteral("een koppeling");
+    }
+}
+
+void TestAnswerLog::neitherWaitsForNorWritesThroughWhatIsNoFile()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, atTheLock);
+    QFETCH(QString, kind);
+
+    const AnswerLog log(logPath());
+    QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("1"))));
+    const QString place = atTheLock ? log.lockPath() : logPath();
+    QVERIFY(QFile::remove(place));
+    const QString elsewhere = m_folder->filePath(QStringLiteral("elders.txt"));
+    const QString nowhere = m_folder->filePath(QStringLiteral("nergens.txt"));
+    writeBytes(elsewhere, "niet van Vindrel\n");
+    std::unique_ptr<testsupport::FifoInTheWay> pipe;
+    if (what == QLatin1String("pipe")) {
+        pipe = std::make_unique<testsupport::FifoInTheWay>(place);
+        QVERIFY(pipe->isValid());
+    } else if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(place));
+    } else if (what == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, place));
+    } else if (what == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(nowhere, place));
+    } else {
+        QVERIFY(testsupport::linkToEndlessZeros(place));
+    }
+
+    FileFailure failure;
+    QVERIFY(!log.append(answer(QStringLiteral("A"), QStringLiteral("2")), &failure));
+    QCOMPARE(failure.cause, FileFailure::Cause::NotAFile);
+    QCOMPARE(failure.path, place);
+    QVERIFY2(failure.problem.contains(kind), qPrintable(failure.problem));
+    QVERIFY(!log.removeName(QStringLiteral("A"), &failure));
+    QCOMPARE(failure.cause, FileFailure::Cause::NotAFile);
+    if (!atTheLock) {
+        const AnswerLog::Contents contents = log.readContents();
+        QVERIFY(contents.answers.isEmpty());
+        QCOMPARE(contents.failure.cause, FileFailure::Cause::NotAFile);
+        QVERIFY2(contents.failure.problem.contains(kind), qPrintable(contents.failure.problem));
+    }
+
+    QCOMPARE(readBytes(elsewhere), QByteArray("niet van Vindrel\n"));
+    QVERIFY(!QFile::exists(nowhere));
+    if (pipe)
+        QVERIFY2(!pipe->heldSomeoneUp(), "waited on the pipe");
+}
+
+void TestAnswerLog::lockHeldElsewhereHoldsUpOneAnswerOnly()
+{
+    const AnswerLog log(logPath());
+    QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("1"))));
+    // Another program holds the lock and does not let go.
+    const int other = ::open(QFile::encodeName(log.lockPath()).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    QVERIFY(::flock(other, LOCK_EX | LOCK_NB) == 0);
+
+    testsupport::ManualClock clock;
+    AnswerRecorder recorder(clock, logPath());
+    const AnswerRecorder::Exercise exercise{QStringLiteral("kaas"), QStringLiteral("aa/a"),
+                                            {QStringLiteral("aa"), QStringLiteral("a"), QStringLiteral("e")}, false};
+    const auto answerOnce = [&] {
+        recorder.exerciseShown(exercise);
+        QElapsedTimer timer;
+        timer.start();
+        recorder.answerJudged(QStringLiteral("B"), 1, false, true);
+        return timer.elapsed();
+    };
+    // Told once, with its cause: another program, not a file that cannot be written.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("tweede Vindrel")));
+    QVERIFY(answerOnce() >= LockWaitMilliseconds);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(answerOnce() < LockWaitMilliseconds / 2);
+
+    ::close(other);
+    answerOnce();
+    QCOMPARE(wordsOf(log.read(), QStringLiteral("B")), QStringList{QStringLiteral("kaas")});
+}
+
+void TestAnswerLog::logAndFolderAreForTheirOwnerOnly()
+{
+    const auto mode = [](const QString &path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+    };
+    const QString folder = m_folder->filePath(QStringLiteral("Vindrel"));
+    const AnswerLog log(logPath());
+    QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("1"))));
+    QCOMPARE(mode(logPath()), 0600);
+    QCOMPARE(mode(log.lockPath()), 0600);
+    QCOMPARE(mode(folder), 0700);
+
+    // As an earlier version left them: readable by everyone.
+    QVERIFY(::chmod(QFile::encodeName(logPath()).constData(), 0644) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    QVERIFY(log.append(answer(QStringLiteral("A"), QStringLiteral("2"))));
+    QCOMPARE(mode(logPath()), 0600);
+    QCOMPARE(mode(folder), 0700);
+    QVERIFY(::chmod(QFile::encodeName(logPath()).constData(), 0644) == 0);
+    QVERIFY(log.removeName(QStringLiteral("A")));
+    QCOMPARE(mode(logPath()), 0600);
+}
+
+void TestAnswerLog::readsOnlyTheNewestPartOfAHugeLog()
+{
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("Vindrel"))));
+    // Larger than is read, yet taking no room: a hole, then the newest answers.
+    QVERIFY(testsupport::makeSparseFile(logPath(), AnswerLog::LargestReadBytes + 1024 * 1024));
+    QByteArray newest = "\n";
+    for (int i = 1; i <= 100; ++i)
+        newest += formatAnswerLine(answer(QStringLiteral("A"), QString::number(i)));
+    QFile file(logPath());
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(newest), newest.size());
+    file.close();
+
+    const AnswerLog::Contents contents = AnswerLog(logPath()).readContents();
+    QVERIFY(!contents.failure.failed());
+    QVERIFY(contents.onlyTheNewest);
+    QCOMPARE(wordsOf(contents.answers, QStringLiteral("A")), numbersUpTo(100));
 }
 
 QTEST_GUILESS_MAIN(TestAnswerLog)

@@ -4,17 +4,18 @@
 #include "fakeservices.h"
 #include "progressfixture.h"
 #include "progress/ui/progressscreen.h"
+#include "specialfiles.h"
+#include "progress/ui/spellingpointbars.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStackedBarSeries>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,48 +30,33 @@ T *control(const QWidget &window, const char *name)
     return found;
 }
 
-// Each bar of the spelling point chart as "label: value", and the hue of its colour.
-struct Bars
+// Each bar of the spelling point chart as "label, share, estimate, colour", top to bottom.
+QStringList barsOf(const ProgressScreen &window)
 {
-    QStringList values;
-    QList<int> hues;
-};
-
-Bars barsOf(const ProgressScreen &window)
-{
-    QChart *chart = control<QChartView>(window, "chtSpellingpunten")->chart();
-    auto *series = qobject_cast<QStackedBarSeries *>(chart->series().value(0));
-    auto *axis = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
-    if (!series || !axis)
-        qFatal("no bar chart");
-    Bars bars;
-    const QStringList labels = axis->categories();
-    for (qsizetype column = 0; column < labels.size(); ++column) {
-        // A bar stands in the one set that has a value in its column.
-        double value = 0;
-        int hue = -1;
-        for (QBarSet *set : series->barSets()) {
-            if (set->at(column) > 0 || set->label() == labels.at(column).section(QStringLiteral("<br>"), 0, 0)) {
-                value += set->at(column);
-                hue = set->color().hsvHue();
-            }
-        }
-        bars.values << QStringLiteral("%1: %2").arg(labels.at(column)).arg(value, 0, 'f', 1);
-        bars.hues << hue;
-    }
+    QStringList bars;
+    for (const ProgressModel::PointShare &point : control<SpellingPointBars>(window, "chtSpellingpunten")->points())
+        bars << QStringLiteral("%1, %2, %3, %4").arg(point.label(), point.shareText(), masteryText(point.mastery),
+                                                      point.colour().name());
     return bars;
 }
 
+// Each week of the line chart as "value", with its axis label where it has one.
 QStringList weekPoints(const ProgressScreen &window)
 {
     QChart *chart = control<QChartView>(window, "chtWeken")->chart();
     auto *series = qobject_cast<QLineSeries *>(chart->series().value(0));
-    auto *axis = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    auto *axis = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
     if (!series || !axis)
         qFatal("no line chart");
     QStringList points;
-    for (const QPointF &point : series->points())
-        points << QStringLiteral("%1: %2").arg(axis->at(int(point.x()))).arg(point.y(), 0, 'f', 1);
+    for (const QPointF &point : series->points()) {
+        QString label;
+        for (const QString &category : axis->categoriesLabels()) {
+            if (axis->endValue(category) == point.x())
+                label = category;
+        }
+        points << QStringLiteral("%1: %2").arg(label).arg(point.y(), 0, 'f', 1);
+    }
     return points;
 }
 
@@ -99,8 +85,13 @@ private Q_SLOTS:
     void showsTheChildWhoPlayedLast();
     void chartsForAChild_data();
     void chartsForAChild();
+    void everyPointReadableWithManyWeeks();
     void deleteAsksFirstAndRemovesOnlyThatChild();
     void emptyLog();
+    void unreadableLogIsToldOf();
+    void deletionThatFailsSaysWhyAndChangesNothing();
+    void manyPointsAndWeeksKeepTheChartsBounded();
+    void hugeLogShowsItsNewestAnswers();
 
 private:
     QString copyOfFixture() const;
@@ -129,7 +120,7 @@ void TestProgressScreen::showsTheChildWhoPlayedLast()
     const ProgressScreen window(m_services->dialogs, fixtureLog());
     QCOMPARE(control<QComboBox>(window, "cboNaam")->count(), 2);
     QCOMPARE(window.chosenName(), Anna);
-    QCOMPARE(barsOf(window).values, QStringList({QStringLiteral("ei/ij<br>67 % van 3: 66.7")}));
+    QCOMPARE(barsOf(window), QStringList({QStringLiteral("ei/ij, 67 % van 3, nog oefenen, #91cf60")}));
 }
 
 void TestProgressScreen::chartsForAChild_data()
@@ -139,17 +130,20 @@ void TestProgressScreen::chartsForAChild_data()
     QTest::addColumn<QStringList>("weakWords");
     QTest::addColumn<QStringList>("weeks");
 
+    // Weakest first, red below half right; a time-out is no mistake; the
+    // weeks run over New Year, so their labels name the year.
     QTest::newRow("Daan")
         << Daan
-        << QStringList{QStringLiteral("zonder spellingpunt<br>100 % van 2: 100.0"), QStringLiteral("aa/a<br>25 % van 4: 25.0"),
-                        QStringLiteral("ei/ij<br>75 % van 20: 75.0")}
-        << QStringList{QStringLiteral("wijn – 6 van de 6 keer fout"), QStringLiteral("maan – 1 van de 1 keer fout"),
-                        QStringLiteral("taart – 1 van de 1 keer fout"), QStringLiteral("kaas – 1 van de 2 keer fout"),
-                        QStringLiteral("mei – 1 van de 6 keer fout")}
-        << QStringList{QStringLiteral("week 51: 64.3"), QStringLiteral("week 53: 70.0"), QStringLiteral("week 1: 50.0")};
-    QTest::newRow("Anna") << Anna << QStringList{QStringLiteral("ei/ij<br>67 % van 3: 66.7")}
+        << QStringList{QStringLiteral("aa/a, 25 % van 4, nog oefenen, #d73027"), QStringLiteral("ei/ij, 75 % van 20, bijna, #91cf60"),
+                        QStringLiteral("zonder spellingpunt, 100 % van 2, nog oefenen, #1a9850")}
+        << QStringList{QStringLiteral("wijn – 6 van de 6 keer fout"), QStringLiteral("taart – 1 van de 1 keer fout"),
+                        QStringLiteral("kaas – 1 van de 2 keer fout"), QStringLiteral("mei – 1 van de 6 keer fout"),
+                        QStringLiteral("maan – 1 van de 1 keer tijd om")}
+        << QStringList{QStringLiteral("week 51<br>2026: 64.3"), QStringLiteral("week 53<br>2026: 70.0"),
+                        QStringLiteral("week 1<br>2027: 50.0")};
+    QTest::newRow("Anna") << Anna << QStringList{QStringLiteral("ei/ij, 67 % van 3, nog oefenen, #91cf60")}
                           << QStringList{QStringLiteral("bijl – 1 van de 1 keer fout")}
-                          << QStringList{QStringLiteral("week 53: 50.0"), QStringLiteral("week 1: 100.0")};
+                          << QStringList{QStringLiteral("week 53<br>2026: 50.0"), QStringLiteral("week 1<br>2027: 100.0")};
 }
 
 void TestProgressScreen::chartsForAChild()
@@ -160,22 +154,64 @@ void TestProgressScreen::chartsForAChild()
     QFETCH(QStringList, weeks);
 
     ProgressScreen window(m_services->dialogs, fixtureLog());
+    // The week axis labels as many weeks as its laid-out width has room for.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.chooseName(name);
     QCOMPARE(window.chosenName(), name);
-    const Bars shown = barsOf(window);
-    QCOMPARE(shown.values, bars);
+    QCOMPARE(barsOf(window), bars);
     QCOMPARE(items(control<QListWidget>(window, "lstFouteWoorden")), weakWords);
     QCOMPARE(weekPoints(window), weeks);
+}
 
-    // Red for nothing right to green for all right: a bar's hue grows with its share.
-    QList<std::pair<double, int>> shareAndHue;
-    for (qsizetype i = 0; i < bars.size(); ++i)
-        shareAndHue.append({bars.at(i).section(QStringLiteral(": "), 1).toDouble(), shown.hues.at(i)});
-    std::sort(shareAndHue.begin(), shareAndHue.end());
-    for (qsizetype i = 1; i < shareAndHue.size(); ++i)
-        QVERIFY(shareAndHue.at(i - 1).second < shareAndHue.at(i).second);
-    for (const auto &[share, hue] : shareAndHue)
-        QCOMPARE(hue, qRound(share * 1.2));
+void TestProgressScreen::everyPointReadableWithManyWeeks()
+{
+    // Two years of play on many points, one with nothing right and one with
+    // a long name.
+    const QString log = m_folder->filePath(QStringLiteral("antwoorden.csv"));
+    const AnswerLog answerLog(log);
+    const QString longPoint = QStringLiteral("woorden met -heid en -lijk");
+    QList<AnswerRecord> answers;
+    const QDate first(2025, 9, 1);
+    for (int day = 0; day < 2 * 365; day += 7) {
+        for (int point = 0; point < 20; ++point) {
+            const QString name = point == 19 ? longPoint : QStringLiteral("punt %1").arg(point, 2, 10, QLatin1Char('0'));
+            const bool right = point != 0 && (day / 7 + point) % 3 != 0;
+            QVERIFY(answerLog.append({first.addDays(day), QTime(9, 0), Daan, QStringLiteral("gemakkelijk"), QStringLiteral("woord%1").arg(point), name,
+                                      QString(), right ? AnswerRecord::Outcome::Right : AnswerRecord::Outcome::Wrong, 2}));
+        }
+    }
+    ProgressScreen window(m_services->dialogs, log);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto *bars = control<SpellingPointBars>(window, "chtSpellingpunten");
+    QCOMPARE(bars->points().size(), 20);
+    QCOMPARE(bars->points().constFirst().label(), QStringLiteral("punt 00"));
+    QCOMPARE(bars->points().constFirst().share(), 0.0);
+    // Nothing right still shows a bar, narrower than any share above nothing.
+    QVERIFY(bars->barRect(0).width() > 0);
+    QVERIFY(bars->barRect(0).width() < bars->barRect(1).width());
+    // Every name fits before its bar: nothing is cut short.
+    const int widestName = bars->fontMetrics().horizontalAdvance(longPoint);
+    for (qsizetype row = 0; row < bars->points().size(); ++row)
+        QVERIFY(bars->barRect(row).left() > widestName);
+    QVERIFY(bars->width() >= bars->minimumSizeHint().width());
+
+    // A label for a few of more than a hundred weeks, the newest among them,
+    // each as wide as it needs; they do not overlap.
+    QStringList labelled;
+    for (const QString &point : weekPoints(window)) {
+        if (!point.startsWith(QLatin1Char(':')))
+            labelled << point;
+    }
+    const int weeks = int(weekPoints(window).size());
+    QVERIFY2(labelled.size() >= 3 && labelled.size() <= 12, qPrintable(labelled.join(QLatin1Char(' '))));
+    QVERIFY(!weekPoints(window).constLast().startsWith(QLatin1Char(':')));
+    const QChart *chart = control<QChartView>(window, "chtWeken")->chart();
+    const QFontMetrics labelMetrics(chart->axes(Qt::Horizontal).value(0)->labelsFont());
+    QVERIFY(labelled.size() * labelMetrics.horizontalAdvance(QStringLiteral("week 52")) < chart->plotArea().width());
+    QVERIFY(weeks > 100);
 }
 
 void TestProgressScreen::deleteAsksFirstAndRemovesOnlyThatChild()
@@ -189,7 +225,7 @@ void TestProgressScreen::deleteAsksFirstAndRemovesOnlyThatChild()
     m_services->dialogs.yesNoAnswer = false;
     QTest::mouseClick(deleteButton, Qt::LeftButton);
     QCOMPARE(m_services->dialogs.shown.size(), 1);
-    QCOMPARE(m_services->dialogs.shown.at(0).kind, QStringLiteral("yesno"));
+    QCOMPARE(m_services->dialogs.shown.at(0).kind, QStringLiteral("deletion"));
     QCOMPARE(m_services->dialogs.shown.at(0).text,
              QStringLiteral("Wil je alle antwoorden van Daan wissen?\nDat kan niet ongedaan gemaakt worden."));
     QCOMPARE(readBytes(log), before);
@@ -218,7 +254,88 @@ void TestProgressScreen::emptyLog()
     QVERIFY(control<QLabel>(window, "lblLeeg")->isVisible());
     QVERIFY(control<QLabel>(window, "lblLeeg")->text().contains(log));
     QVERIFY(!control<QPushButton>(window, "cmdWissen")->isEnabled());
-    QVERIFY(!control<QChartView>(window, "chtSpellingpunten")->isVisible());
+    QVERIFY(!control<SpellingPointBars>(window, "chtSpellingpunten")->isVisible());
+}
+
+void TestProgressScreen::unreadableLogIsToldOf()
+{
+    // Not "no answers yet": the answers may well be there.
+    const QString log = m_folder->filePath(QStringLiteral("antwoorden.csv"));
+    QVERIFY(QDir().mkdir(log));
+    ProgressScreen window(m_services->dialogs, log);
+    window.show();
+    const QString text = control<QLabel>(window, "lblLeeg")->text();
+    QVERIFY(control<QLabel>(window, "lblLeeg")->isVisible());
+    QVERIFY2(text.startsWith(QStringLiteral("De antwoorden kunnen niet gelezen worden uit het bestand\n") + log), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Daar staat geen gewoon bestand maar een map.")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("nog geen antwoorden")));
+}
+
+void TestProgressScreen::deletionThatFailsSaysWhyAndChangesNothing()
+{
+    const QString log = copyOfFixture();
+    const QByteArray before = readBytes(log);
+    // A folder where the lock belongs: the cause, not "make the file writable".
+    QVERIFY(QDir().mkdir(log + QStringLiteral(".lock")));
+    ProgressScreen window(m_services->dialogs, log);
+    window.chooseName(Daan);
+    m_services->dialogs.yesNoAnswer = true;
+    QTest::mouseClick(control<QPushButton>(window, "cmdWissen"), Qt::LeftButton);
+
+    QCOMPARE(m_services->dialogs.shown.size(), 2);
+    const QString warning = m_services->dialogs.shown.at(1).text;
+    QVERIFY2(warning.startsWith(QStringLiteral("De antwoorden konden niet gewist worden uit het bestand\n") + log + QStringLiteral(".lock")),
+             qPrintable(warning));
+    QVERIFY2(warning.contains(QStringLiteral("een map")) && warning.endsWith(QStringLiteral("Er is niets gewist.")), qPrintable(warning));
+    QCOMPARE(readBytes(log), before);
+    QCOMPARE(window.model().names(), QStringList({Anna, Daan}));
+}
+
+void TestProgressScreen::manyPointsAndWeeksKeepTheChartsBounded()
+{
+    // A spelling point a week for five years: every point keeps its bar (they
+    // scroll), and the week chart shows the latest weeks and says so.
+    constexpr int Points = 260;
+    QByteArray bytes = answerLogHeader();
+    for (int point = 0; point < Points; ++point) {
+        bytes += formatAnswerLine(AnswerRecord{QDate(2020, 1, 6).addDays(7 * point), QTime(9, 0), Anna, QStringLiteral("gemakkelijk"),
+                                               QStringLiteral("w"), QStringLiteral("p%1").arg(point, 3, 10, QLatin1Char('0')),
+                                               QStringLiteral("a"), AnswerRecord::Outcome::Right, 1});
+    }
+    const QString log = m_folder->filePath(QStringLiteral("antwoorden.csv"));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const ProgressScreen window(m_services->dialogs, log);
+    QCOMPARE(control<SpellingPointBars>(window, "chtSpellingpunten")->points().size(), Points);
+    const QStringList shownWeeks = weekPoints(window);
+    QCOMPARE(shownWeeks.size(), ProgressScreen::MostWeeksShown);
+    QVERIFY2(shownWeeks.last().endsWith(QStringLiteral(": 100.0")) && !shownWeeks.last().startsWith(QLatin1Char(':')),
+             qPrintable(shownWeeks.last()));
+    QChart *weeks = control<QChartView>(window, "chtWeken")->chart();
+    QVERIFY2(weeks->title().contains(QStringLiteral("de laatste %1 weken").arg(ProgressScreen::MostWeeksShown)), qPrintable(weeks->title()));
+}
+
+void TestProgressScreen::hugeLogShowsItsNewestAnswers()
+{
+    // Larger than is read, yet taking no room: a hole, then the newest answers.
+    const QString log = m_folder->filePath(QStringLiteral("antwoorden.csv"));
+    QVERIFY(testsupport::makeSparseFile(log, AnswerLog::LargestReadBytes + 1024));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::Append));
+    const QByteArray newest = "\n" + formatAnswerLine(AnswerRecord{QDate(2026, 12, 14), QTime(9, 0), Anna, QStringLiteral("gemakkelijk"), QStringLiteral("w"),
+                                                                   QStringLiteral("ei/ij"), QStringLiteral("ei"),
+                                                                   AnswerRecord::Outcome::Right, 1});
+    QVERIFY(file.write(newest) == newest.size());
+    file.close();
+
+    ProgressScreen window(m_services->dialogs, log);
+    window.show();
+    QCOMPARE(window.model().names(), QStringList{Anna});
+    QVERIFY(control<QLabel>(window, "lblAlleenNieuwste")->isVisible());
+    QCOMPARE(control<QLabel>(window, "lblAlleenNieuwste")->text(),
+             QStringLiteral("Het antwoordbestand is groter dan 32 MB: hier staan alleen de nieuwste antwoorden."));
 }
 
 QTEST_MAIN(TestProgressScreen)

@@ -9,8 +9,8 @@
 // output once that many results are entered, and writes on: a test that waits
 // for the line and then kills the writer kills it somewhere in an update.
 // Exit status 0 when all went well, 1 on bad arguments, 2 when a result could
-// not be saved, 3 when a saved row went missing, 4 when the file read back was
-// not a whole table.
+// not be saved (the reason then stands on the standard error), 3 when a saved
+// row went missing, 4 when the file read back was not a whole table.
 
 #include "scores/bestresultsfile.h"
 
@@ -53,9 +53,10 @@ int main(int argc, char *argv[])
             told << i << Qt::endl;
         const int points = first + i * step;
         const BestResult row{arguments.at(2), points, 0, points};
-        const BestResultsFile::UpdateOutcome outcome = file.update(points, row);
+        FileFailure failure;
+        const BestResultsFile::UpdateOutcome outcome = file.update(points, row, &failure);
         if (outcome == BestResultsFile::UpdateOutcome::CannotSave) {
-            errors << "cannot save " << points << '\n';
+            errors << "cannot save " << points << ": " << failure.path << ": " << failure.sentences() << '\n';
             return 2;
         }
         if (outcome == BestResultsFile::UpdateOutcome::Unchanged)

@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTest>
 
@@ -42,6 +43,11 @@ private Q_SLOTS:
     void waitsOnlyABoundedTimeForALockInUse();
     void killedWriterNeverLeavesATornFile();
     void twoWritersLoseNoResult();
+    void fullDiskLeavesTheTableAsItWas();
+    void writesThroughNoLink_data();
+    void writesThroughNoLink();
+    void clearsGuardsThatKilledWritersLeft();
+    void lockHeldElsewhereHoldsUpOneResultOnly();
 
 private:
     QString dataFolder() const { return m_application->dataFolder(); }
@@ -210,9 +216,9 @@ void TestBestResults::reportsAFileThatCannotBeWritten()
     const QByteArray before = readBytes(scoreFile());
 
     const BestResultsFile file(scoreFile());
-    QString failedFile;
-    QCOMPARE(file.update(3, BestResult{QStringLiteral("N"), 3, 0, 3}, &failedFile), BestResultsFile::UpdateOutcome::CannotSave);
-    QCOMPARE(failedFile, dataFolder() + QLatin1Char('/') + failed);
+    FileFailure failure;
+    QCOMPARE(file.update(3, BestResult{QStringLiteral("N"), 3, 0, 3}, &failure), BestResultsFile::UpdateOutcome::CannotSave);
+    QCOMPARE(failure.path, dataFolder() + QLatin1Char('/') + failed);
     QCOMPARE(readBytes(scoreFile()), before);
 }
 
@@ -392,6 +398,124 @@ void TestBestResults::twoWritersLoseNoResult()
 
     QCOMPARE(BestResultsFile(scoreFile()).read().table(),
              tableOf({{"Even", 400}, {"Odd", 399}, {"Even", 398}, {"Odd", 397}, {"Even", 396}}));
+}
+
+void TestBestResults::fullDiskLeavesTheTableAsItWas()
+{
+    // Long names: the new table is as long as the old one, and far longer than the lock.
+    const char *Long = "Annemarie Josephine van den Heuvel-Vermeulen";
+    const QByteArray before = formatScoreFile(tableOf({{Long, 9}, {Long, 8}, {Long, 7}, {Long, 6}, {Long, 5}}));
+    writeBytes(scoreFile(), before);
+
+    // Room for the lock (a process number and two names), not for a new table.
+    QProcess writer;
+    testsupport::endWithTheTestOnAFullDisk(writer, rlim_t(before.size() - 1));
+    writer.start(QStringLiteral(SCOREWRITER_PATH),
+                 {scoreFile(), QString::fromLatin1(Long), QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("1")});
+    QVERIFY(writer.waitForFinished(testsupport::HelperWaitMilliseconds));
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    const QString reason = QString::fromUtf8(writer.readAllStandardError());
+    QVERIFY2(writer.exitCode() == 2, qPrintable(reason));
+    QVERIFY2(reason.contains(scoreFile() + QStringLiteral(": ")) && reason.contains(QStringLiteral("de schijf is vol")), qPrintable(reason));
+    QCOMPARE(readBytes(scoreFile()), before);
+    // Nothing half-written is left beside it either.
+    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vindrel.sco")});
+}
+
+void TestBestResults::writesThroughNoLink_data()
+{
+    // The application folder may be writable for every player: a link there
+    // must not lead a write to a file elsewhere, nor make one.
+    QTest::addColumn<QString>("linked"); // beside the score file
+    QTest::addColumn<bool>("dangling");
+    for (const char *name : {"vindrel.sco", "vindrel.sco.bak", "vindrel.sco.lock"}) {
+        QTest::addRow("%s to a file elsewhere", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s to nothing", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+void TestBestResults::writesThroughNoLink()
+{
+    QFETCH(QString, linked);
+    QFETCH(bool, dangling);
+
+    // A damaged table, so that a copy is made before it is replaced.
+    if (linked != QLatin1String("vindrel.sco"))
+        writeBytes(scoreFile(), "kapot");
+    const QByteArray before = QFile::exists(scoreFile()) ? readBytes(scoreFile()) : QByteArray();
+    const QString place = dataFolder() + QLatin1Char('/') + linked;
+    const QString elsewhere = m_application->path() + QStringLiteral("/elders.txt");
+    if (!dangling)
+        writeBytes(elsewhere, "niet van Vindrel\n");
+    QVERIFY(QFile::link(elsewhere, place));
+
+    QElapsedTimer clock;
+    clock.start();
+    FileFailure failure;
+    QCOMPARE(BestResultsFile(scoreFile()).update(3, BestResult{QStringLiteral("N"), 3, 0, 3}, &failure),
+             BestResultsFile::UpdateOutcome::CannotSave);
+    // Told at once: no lock is waited for.
+    QVERIFY(clock.elapsed() < BestResultsFile::LockWaitMilliseconds);
+    QCOMPARE(failure.cause, FileFailure::Cause::NotAFile);
+    QCOMPARE(failure.path, place);
+    QVERIFY2(failure.problem.contains(QStringLiteral("koppeling")), qPrintable(failure.problem));
+
+    if (dangling)
+        QVERIFY(!QFile::exists(elsewhere));
+    else
+        QCOMPARE(readBytes(elsewhere), QByteArray("niet van Vindrel\n"));
+    QVERIFY(QFileInfo(place).isSymLink());
+    if (linked != QLatin1String("vindrel.sco"))
+        QCOMPARE(readBytes(scoreFile()), before);
+}
+
+void TestBestResults::clearsGuardsThatKilledWritersLeft()
+{
+    // Writers killed while removing a stale lock leave a guard each, one
+    // upon another's.
+    const BestResultsFile file(scoreFile());
+    QStringList guards;
+    QString guard = file.lockPath();
+    for (int i = 0; i < 3; ++i) {
+        guard += QStringLiteral(".rmlock");
+        guards << guard;
+        writeBytes(guard, QByteArray());
+        QFile written(guard);
+        QVERIFY(written.open(QIODevice::ReadWrite));
+        QVERIFY(written.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+
+    QCOMPARE(file.update(3, BestResult{QStringLiteral("N"), 3, 0, 3}), BestResultsFile::UpdateOutcome::Saved);
+    for (const QString &left : std::as_const(guards))
+        QVERIFY2(!QFile::exists(left), qPrintable(left));
+}
+
+void TestBestResults::lockHeldElsewhereHoldsUpOneResultOnly()
+{
+    writeBytes(scoreFile(), ZeroRecord.repeated(5));
+    BestResultsUpdater updater(scoreFile());
+    QLockFile otherCopy(BestResultsFile(scoreFile()).lockPath());
+    QVERIFY(otherCopy.lock());
+
+    const auto updateOnce = [&](int score, QString *problem = nullptr) {
+        QElapsedTimer clock;
+        clock.start();
+        const BestResultsUpdater::Outcome outcome = updater.update(score, BestResult{QStringLiteral("N"), score, 0, score});
+        if (problem)
+            *problem = outcome.problem;
+        return clock.elapsed();
+    };
+    // The full wait once, told with its cause: another copy, not a file that cannot be written.
+    QString problem;
+    QVERIFY(updateOnce(3, &problem) >= BestResultsFile::LockWaitMilliseconds);
+    QVERIFY2(problem.contains(QStringLiteral("tweede Vindrel")), qPrintable(problem));
+    QVERIFY2(!problem.contains(QStringLiteral("schrijfbaar")), qPrintable(problem));
+    for (int score = 4; score <= 6; ++score)
+        QVERIFY(updateOnce(score) < BestResultsFile::LockWaitMilliseconds / 2);
+
+    otherCopy.unlock();
+    updateOnce(7);
+    QCOMPARE(BestResultsFile(scoreFile()).read().table()[0].points, 7);
 }
 
 QTEST_GUILESS_MAIN(TestBestResults)

@@ -860,6 +860,50 @@ private Q_SLOTS:
         QVERIFY2(whatIsOpen() != before, qPrintable(whatIsOpen().join(QLatin1Char(' '))));
     }
 
+    // The settings panel stays open while the child answers with Enter, and
+    // the countdown runs on under it. While the answer's sound plays a click
+    // on the panel counts no more than any other: it must not change the
+    // series unseen, nor close the panel and start afresh.
+    void settingsDuringTheSoundAreRefused_data()
+    {
+        QTest::addColumn<QString>("option");
+        for (const char *option : {"optAantal(1)", "chkGeluid", "chkTijd", "opt2", "cmdInstellen"})
+            QTest::newRow(option) << QString::fromLatin1(option);
+    }
+
+    void settingsDuringTheSoundAreRefused()
+    {
+        QFETCH(QString, option);
+        fixture->writeFile(fixture->applicationPath(QStringLiteral("Geluid/goed.wav")), longWave());
+        remakeWindow(fixture->services.services);
+        start();
+        openSettings();
+        QWidget *panel = control(*window, "fraInstellen");
+        QVERIFY(panel->isVisible());
+        QTest::keyClick(window, Qt::Key(Qt::Key_0 + WindowFixture::rightGroupOfLine(currentLine())));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(state(), State::Sounding);
+        auto *target = control<QAbstractButton>(*window, qPrintable(option));
+        const bool checkedBefore = target->isChecked();
+        const auto settingsNow = [this] {
+            const SeriesSettings settings = controller().settings();
+            return QVariantList{settings.length, settings.soundOn, settings.countdownOn, int(settings.difficulty)};
+        };
+        const QVariantList settingsBefore = settingsNow();
+
+        click(target);
+        QCOMPARE(state(), State::Sounding);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(target->isChecked(), checkedBefore);
+        QCOMPARE(settingsNow(), settingsBefore);
+
+        fixture->services.clock.advance(1000);
+        QCOMPARE(state(), State::Answered);
+        // The same click after the sound counts as ever.
+        click(target);
+        QVERIFY(settingsNow() != settingsBefore || !panel->isVisible());
+    }
+
     // The face beside the answer tells the child at a glance how it went.
     void theFaceShowsHowTheAnswerWent_data()
     {

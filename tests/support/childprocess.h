@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -27,6 +28,24 @@ inline void endWithTheTest(QProcess &process)
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != test)
             ::_exit(127);
+    });
+}
+
+// As endWithTheTest, and no file that the process writes can grow past
+// bytes: a write beyond fails as on a full disk (with EFBIG where a full
+// disk gives ENOSPC), without the signal that would otherwise end the
+// process. Needs no root and no disk of its own.
+inline void endWithTheTestOnAFullDisk(QProcess &process, rlim_t bytes)
+{
+    const pid_t test = ::getpid();
+    process.setChildProcessModifier([test, bytes] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != test)
+            ::_exit(127);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit{bytes, bytes};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(126);
     });
 }
 

@@ -83,6 +83,14 @@ bool ScriptedDialogs::askYesNo(QWidget *, const QString &title, const QString &t
     return yesNoAnswer;
 }
 
+bool ScriptedDialogs::confirmDeletion(QWidget *, const QString &title, const QString &text)
+{
+    shown.append({QStringLiteral("deletion"), title, text});
+    if (whileOpen)
+        whileOpen();
+    return yesNoAnswer;
+}
+
 void ScriptedDialogs::openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *,
                                 std::function<void(bool)> answered)
 {

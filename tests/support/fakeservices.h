@@ -83,6 +83,7 @@ class ScriptedDialogs : public platform::Dialogs
 public:
     QString askText(QWidget *parent, const QString &title, const QString &message) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
+    bool confirmDeletion(QWidget *parent, const QString &title, const QString &text) override;
     // Answers at once, like a child who clicks straight away.
     void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
                    std::function<void(bool)> answered) override;
@@ -90,7 +91,7 @@ public:
 
     struct Shown
     {
-        QString kind; // "text", "yesno" or "warn"
+        QString kind; // "text", "yesno", "deletion" or "warn"
         QString title;
         QString text;
     };

@@ -5,6 +5,7 @@
 // places where Dutch spelling cannot be read from the letters alone, and
 // text that is no Dutch word at all.
 
+#include "exercise/exercisefile.h"
 #include "exercise/exerciseline.h"
 #include "platform/textfilereader.h"
 #include "wordlist/spellinganalysis.h"
@@ -35,7 +36,7 @@ QStringList shippedWords()
     QStringList words;
     for (const char *file : {"vindrel.txt", "vindrel2.txt"}) {
         platform::TextFileReader reader;
-        if (!reader.open(QStringLiteral(VINDREL_DATA_DIR "/Data/") + QLatin1String(file)))
+        if (!reader.open(QStringLiteral(VINDREL_DATA_DIR "/Data/") + QLatin1String(file), ExerciseFile::LargestFileBytes))
             qFatal("cannot read %s", file);
         while (const std::optional<QString> line = reader.readLine()) {
             if (const std::optional<ExerciseLine> exercise = parseExerciseLine(*line))

@@ -7,6 +7,8 @@
 
 #include "wordlist/wordlistchecker.h"
 #include "platform/codepage.h"
+#include "exercise/exercisefile.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +65,20 @@ QStringList usableWith(int lineNumber, const QString &line)
     return lines;
 }
 
+// lines in UTF-16, with CR LF, with or without the byte-order mark.
+QByteArray utf16Bytes(const QStringList &lines, bool littleEndFirst, bool mark)
+{
+    QByteArray bytes;
+    const QString text = (mark ? QStringLiteral("\uFEFF") : QString()) + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += littleEndFirst ? low : high;
+        bytes += littleEndFirst ? high : low;
+    }
+    return bytes;
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -97,6 +113,8 @@ private Q_SLOTS:
     void badFile_data();
     void badFile();
     void missingFile();
+    void refusesWhatIsNoList_data();
+    void refusesWhatIsNoList();
     void exitStatusOfSeveralFiles();
     void shippedFilesPass_data();
     void shippedFilesPass();
@@ -277,6 +295,27 @@ void TstWordListChecker::badFile_data()
                                       "--controleer --herschrijf \"%1\""),
                        line4 + QStringLiteral("fout: het teken \"\u015D\" bestaat niet in Windows-1252. \u2192 Vervang het door een "
                                               "letter die Windows-1252 wel kent (zoals ë, é of ï), of laat het weg.")};
+    // Saved by an editor in UTF-16: read right, and named.
+    const QString utf16Advice = QStringLiteral("%1: advies: het bestand is bewaard als UTF-16, niet als Windows-1252. Vindrel leest "
+                                               "het goed, maar oefenbestanden horen Windows-1252 te zijn. \u2192 Laat Vindrel het "
+                                               "omzetten: vindrel --controleer --herschrijf \"%1\"");
+    const QString withDiaeresis = QStringLiteral("\\Beeld\\kds.png|kdsë|k..së|d|a|e|1|klinker");
+    QTest::newRow("UTF-16, little end first, with its mark") << utf16Bytes(usableWith(4, withDiaeresis), true, true) << QStringList{utf16Advice};
+    QTest::newRow("UTF-16, big end first, with its mark") << utf16Bytes(usableWith(4, withDiaeresis), false, true) << QStringList{utf16Advice};
+    QTest::newRow("UTF-16 without a mark") << utf16Bytes(usableWith(4, withDiaeresis), true, false) << QStringList{utf16Advice};
+    // One line pasted from an older list into a UTF-8 file.
+    QByteArray mixed = utf8Bytes(usableWith(4, withDiaeresis));
+    mixed.replace("\\kfs.png|kfs|k..s|", "\\kfs.png|kf\xEBs|k..\xEBs|");
+    QTest::newRow("UTF-8 with one Windows-1252 byte")
+        << mixed
+        << QStringList{QStringLiteral("%1, regel 6: fout: deze regel heeft een byte (0xEB) die geen UTF-8 is, terwijl de rest van het "
+                                      "bestand UTF-8 is. Vindrel leest deze regel daarom als Windows-1252: "
+                                      "\"\\Beeld\\kfs.png|kf\u00EBs|k..\u00EBs|g|k|f|3|klinker\". \u2192 Typ de letters met een teken erop "
+                                      "(zoals \u00EB of \u00E9) op deze regel opnieuw en bewaar het bestand als UTF-8.")};
+    QTest::newRow("a control character") << at4(QStringLiteral("\\Beeld\\kds.png|kd\u0001s|k..\u0001s|d|a|e|1|klinker"))
+                                         << QStringList{line4 + QStringLiteral("fout: deze regel heeft het onzichtbare stuurteken U+0001. \u2192 Haal het "
+                                                                               "weg; is het hele bestand onleesbaar, kijk dan of u het "
+                                                                               "goede bestand hebt gekozen.")};
 
     // Notes for information only: the file is fully usable.
     QStringList longer = usableLines();
@@ -331,6 +370,35 @@ void TstWordListChecker::missingFile()
              QStringList{path + QStringLiteral(": fout: het bestand bestaat niet of kan niet gelezen worden. \u2192 Kijk of de naam "
                                                "en de map van het bestand kloppen.")});
     QCOMPARE(checked.summary(), path + QStringLiteral(": niet te lezen."));
+}
+
+void TstWordListChecker::refusesWhatIsNoList_data()
+{
+    // Neither waits for a pipe nor reads without end: told at once.
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a pipe") << QStringLiteral("pipe") << QStringLiteral("is geen gewoon bestand maar een pijp (FIFO)");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is geen gewoon bestand maar een map");
+    QTest::newRow("a link to /dev/zero") << QStringLiteral("zeros") << QStringLiteral("is geen gewoon bestand maar een apparaat");
+    QTest::newRow("far too large") << QStringLiteral("large") << QStringLiteral("is groter dan 1 MB");
+}
+
+void TstWordListChecker::refusesWhatIsNoList()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lijst.txt"));
+    const testsupport::ThingInTheWay thing(what, path, ExerciseFile::LargestFileBytes + 1);
+    QVERIFY(thing.isValid());
+
+    const CheckedFile checked = WordListChecker(m_applicationFolder.path()).check(path);
+    QVERIFY(!checked.readable);
+    QCOMPARE(checked.reportLines(),
+             QStringList{path + QStringLiteral(": fout: het bestand ") + problem
+                         + QStringLiteral("; Vindrel leest het niet. \u2192 Een woordenlijst is een gewoon tekstbestand van een paar "
+                                          "kilobyte: kijk of u het goede bestand hebt gekozen.")});
+    QVERIFY2(!thing.heldSomeoneUp(), "waited on the pipe");
 }
 
 void TstWordListChecker::exitStatusOfSeveralFiles()

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void rewrite();
     void characterOutsideWindows1252Refused();
     void missingFile();
+    void utf8WithAWindows1252LineRefused();
+    void copyNotWrittenThroughALink();
 };
 
 void TstWordListRewrite::rewrite_data()
@@ -48,6 +50,13 @@ void TstWordListRewrite::rewrite_data()
     QTest::newRow("UTF-8 with LF") << QByteArray("\\Beeld\\zee.gif|zeeën|z..ën|e|ee|ie|2\ncafé €|x\n") << windows;
     QTest::newRow("UTF-8 with its byte-order mark, CR LF")
         << QByteArray("\xEF\xBB\xBF\\Beeld\\zee.gif|zeeën|z..ën|e|ee|ie|2\r\ncafé €|x\r\n") << windows;
+    // UTF-16 as an editor may save it: "zeeën" two bytes a letter, the mark first.
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : QStringLiteral("\\Beeld\\zee.gif|zee\u00EBn|z..\u00EBn|e|ee|ie|2\ncaf\u00E9 \u20AC|x\n")) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    QTest::newRow("UTF-16 with its byte-order mark") << utf16 << windows;
     QTest::newRow("Windows-1252 with CR and no last line end")
         << QByteArray("\\Beeld\\zee.gif|zee\xEBn|z..\xEBn|e|ee|ie|2\rcaf\xE9 \x80|x") << windows;
 }
@@ -96,6 +105,41 @@ void TstWordListRewrite::missingFile()
     const QString path = dir.filePath(QStringLiteral("nergens.txt"));
     QCOMPARE(rewriteAsWindows1252(path).kind, RewriteOutcome::Kind::Unreadable);
     QVERIFY(!QFile::exists(path));
+}
+
+// Which letter a byte on such a line meant is a guess: the teacher knows.
+void TstWordListRewrite::utf8WithAWindows1252LineRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lijst.txt"));
+    const QByteArray original = "zee\xC3\xABn|z..\xC3\xABn\nha\xEBn|h..\xEBn\n";
+    writeBytes(path, original);
+
+    const RewriteOutcome outcome = rewriteAsWindows1252(path);
+    QCOMPARE(outcome.kind, RewriteOutcome::Kind::Refused);
+    QCOMPARE(outcome.message, path + QStringLiteral(": niet herschreven: regel 2 heeft een byte (0xEB) die geen UTF-8 is, terwijl de rest "
+                                                    "van het bestand UTF-8 is. Typ de letters met een teken erop op die regel opnieuw "
+                                                    "en bewaar het bestand als UTF-8; het bestand is niet veranderd."));
+    QCOMPARE(readBytes(path), original);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
+}
+
+// A link where the copy goes would lead the copy over a file elsewhere.
+void TstWordListRewrite::copyNotWrittenThroughALink()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lijst.txt"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elders.txt"));
+    const QByteArray original = "zee\xC3\xABn|z..\xC3\xABn\n";
+    writeBytes(path, original);
+    writeBytes(elsewhere, "niet van Vindrel\n");
+    QVERIFY(QFile::link(elsewhere, path + QStringLiteral(".bak")));
+
+    const RewriteOutcome outcome = rewriteAsWindows1252(path);
+    QCOMPARE(outcome.kind, RewriteOutcome::Kind::NotWritten);
+    QVERIFY2(outcome.message.contains(QStringLiteral("koppeling")), qPrintable(outcome.message));
+    QCOMPARE(readBytes(path), original);
+    QCOMPARE(readBytes(elsewhere), QByteArray("niet van Vindrel\n"));
 }
 
 QTEST_GUILESS_MAIN(TstWordListRewrite)

@@ -5,6 +5,7 @@
 
 #include "platform/installation.h"
 #include "platform/clock.h"
+#include "platform/logging.h"
 #include "design/designwidgets.h"
 #include "platform/textfilereader.h"
 #include "platform/twips.h"
@@ -38,8 +39,11 @@ const QString MissingTextLine = QStringLiteral("De helptekst is niet gevonden:")
 std::optional<QStringList> readHelpText(const QString &path)
 {
     platform::TextFileReader reader;
-    if (!reader.open(path))
+    if (!reader.open(path, HelpScroller::LargestTextBytes)) {
+        qCWarning(lcVindrel, "De helptekst %s %s; het helpvenster noemt alleen het bestand. Zet er de helptekst van de installatie terug.",
+                  qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(reader.problem()));
         return std::nullopt;
+    }
     QStringList lines;
     while (lines.size() < HelpScroller::MaxLines) {
         const std::optional<QString> line = reader.readLine();

@@ -4,9 +4,10 @@
 #include "progress/ui/progressscreen.h"
 
 #include "platform/dialogs.h"
+#include "platform/regularfile.h"
+#include "progress/ui/spellingpointbars.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -16,61 +17,41 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStackedBarSeries>
-#include <QValueAxis>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <QValueAxis>
+
 
 namespace {
 
 const QString WindowTitle = QStringLiteral("Vindrel – Voortgang");
 const QString NameCaption = QStringLiteral("Naam:");
 const QString DeleteCaption = QStringLiteral("Geschiedenis wissen...");
-const QString PointChartTitle = QStringLiteral("Juist per spellingpunt (laatste %1 antwoorden per punt)");
-// The share stands under the bar too: a bar of nothing right cannot be seen.
-// Axis labels are rich text.
-const QString PointLabel = QStringLiteral("%1<br>%2 % van %3");
-const QString NoSpellingPoint = QStringLiteral("zonder spellingpunt");
 const QString WeekChartTitle = QStringLiteral("Juist per week");
-const QString WeekLabel = QStringLiteral("week %1");
-const QString ShareAxisTitle = QStringLiteral("% juist");
+const QString LastWeeks = QStringLiteral(" (de laatste %1 weken met antwoorden)");
+const QString ShareAxisFormat = QStringLiteral("%d %%");
 const QString WeakWordsCaption = QStringLiteral("Woorden die het vaakst fout gaan:");
-const QString WeakWordLine = QStringLiteral("%1 – %2 van de %3 keer fout");
 const QString NoWeakWords = QStringLiteral("(nog geen woorden fout)");
 const QString EmptyLog = QStringLiteral("Er zijn nog geen antwoorden bewaard in\n%1\n\n"
                                         "Zodra een kind oefent, verschijnt hier zijn voortgang.");
+const QString UnreadableLog = QStringLiteral("De antwoorden kunnen niet gelezen worden uit het bestand\n%1\n\n%2");
+const QString OnlyTheNewest = QStringLiteral("Het antwoordbestand is groter dan %1: hier staan alleen de nieuwste antwoorden.");
 const QString DeleteQuestion = QStringLiteral("Wil je alle antwoorden van %1 wissen?\n"
                                               "Dat kan niet ongedaan gemaakt worden.");
 const QString CannotDelete = QStringLiteral("De antwoorden konden niet gewist worden uit het bestand\n%1\n\n"
-                                            "Vraag aan wie de computer beheert om dat bestand schrijfbaar te maken.");
+                                            "%2 Er is niets gewist.");
 
 constexpr int PercentFull = 100;
 constexpr int DefaultWidth = 900;
 constexpr int DefaultHeight = 700;
-constexpr int WeakWordsWidth = 280;
-
-// From red for nothing right to green for all right.
-QColor shareColour(double share)
-{
-    constexpr double Green = 120.0 / 360.0;
-    return QColor::fromHsvF(float(share * Green), 0.75f, 0.85f);
-}
-
-// Puts the series on the chart with one labelled category per column below
-// and the share right, in per cent, at the side.
-void addWithAxes(QChart *chart, QAbstractSeries *series, const QStringList &columnLabels)
-{
-    chart->addSeries(series);
-    auto *categories = new QBarCategoryAxis;
-    categories->append(columnLabels);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto *share = new QValueAxis;
-    share->setRange(0, PercentFull);
-    share->setLabelFormat(QStringLiteral("%d"));
-    share->setTitleText(ShareAxisTitle);
-    chart->addAxis(share, Qt::AlignLeft);
-    series->attachAxis(share);
-}
+constexpr int WeakWordsWidth = 340;
+// Room for the week chart's labels and a line that shows its ups and downs.
+constexpr int WeeksHeight = 240;
+// The share of the screen's height the spelling point bars may claim.
+constexpr double MostOfTheScreen = 0.55;
+// Room between two week labels, in widths of the widest label.
+constexpr double WeekLabelSpacing = 1.6;
 
 QChart *replaceChart(QChartView *view, const QString &title)
 {
@@ -87,6 +68,12 @@ QChart *replaceChart(QChartView *view, const QString &title)
 } // namespace
 
 ProgressScreen::ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, QWidget *parent)
+    : ProgressScreen(dialogs, logPath, std::future<ProgressModel>(), parent)
+{
+}
+
+ProgressScreen::ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, std::future<Reading> firstReading,
+                               QWidget *parent)
     : QWidget(parent)
     , m_dialogs(dialogs)
     , m_log(logPath)
@@ -95,7 +82,21 @@ ProgressScreen::ProgressScreen(platform::Dialogs &dialogs, const QString &logPat
     setWindowTitle(WindowTitle);
     resize(DefaultWidth, DefaultHeight);
     createControls();
-    reload(QString());
+    if (firstReading.valid())
+        showReading(firstReading.get(), QString());
+    else
+        reload(QString());
+}
+
+ProgressScreen::Reading ProgressScreen::Reading::of(const AnswerLog &log)
+{
+    AnswerLog::Contents contents = log.readContents();
+    return {ProgressModel(contents.answers), std::move(contents.failure), contents.onlyTheNewest};
+}
+
+std::future<ProgressScreen::Reading> ProgressScreen::readInBackground(const QString &logPath)
+{
+    return std::async(std::launch::async, [logPath] { return Reading::of(AnswerLog(logPath)); });
 }
 
 void ProgressScreen::createControls()
@@ -116,6 +117,11 @@ void ProgressScreen::createControls()
     top->addWidget(m_delete);
     layout->addLayout(top);
 
+    m_newestOnly = new QLabel(this);
+    m_newestOnly->setObjectName(QStringLiteral("lblAlleenNieuwste"));
+    m_newestOnly->setWordWrap(true);
+    layout->addWidget(m_newestOnly);
+
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("lblLeeg"));
     m_empty->setAlignment(Qt::AlignCenter);
@@ -125,10 +131,15 @@ void ProgressScreen::createControls()
     m_progress = new QWidget(this);
     auto *progressLayout = new QVBoxLayout(m_progress);
     progressLayout->setContentsMargins(0, 0, 0, 0);
-    m_pointChart = new QChartView(m_progress);
-    m_pointChart->setObjectName(QStringLiteral("chtSpellingpunten"));
-    m_pointChart->setRenderHint(QPainter::Antialiasing);
-    progressLayout->addWidget(m_pointChart, 3);
+    // With more points than the window has room for, the bars scroll rather
+    // than squeeze their names.
+    m_pointBars = new SpellingPointBars;
+    m_pointBars->setObjectName(QStringLiteral("chtSpellingpunten"));
+    m_pointScroller = new QScrollArea(m_progress);
+    m_pointScroller->setWidget(m_pointBars);
+    m_pointScroller->setWidgetResizable(true);
+    m_pointScroller->setFrameShape(QFrame::NoFrame);
+    progressLayout->addWidget(m_pointScroller, 3);
 
     auto *bottom = new QHBoxLayout;
     auto *weakColumn = new QVBoxLayout;
@@ -141,6 +152,7 @@ void ProgressScreen::createControls()
     m_weekChart = new QChartView(m_progress);
     m_weekChart->setObjectName(QStringLiteral("chtWeken"));
     m_weekChart->setRenderHint(QPainter::Antialiasing);
+    m_weekChart->setMinimumHeight(WeeksHeight);
     bottom->addWidget(m_weekChart, 1);
     progressLayout->addLayout(bottom, 2);
     layout->addWidget(m_progress, 1);
@@ -161,13 +173,21 @@ void ProgressScreen::chooseName(const QString &name)
 
 void ProgressScreen::reload(const QString &name)
 {
-    m_model = ProgressModel(m_log.read());
+    showReading(Reading::of(m_log), name);
+}
+
+void ProgressScreen::showReading(Reading reading, const QString &name)
+{
+    m_model = std::move(reading.model);
     const QSignalBlocker quiet(m_names);
     m_names->clear();
     m_names->addItems(m_model.names());
     const QString shown = m_names->findText(name, Qt::MatchExactly) >= 0 ? name : m_model.lastName();
     m_names->setCurrentIndex(m_names->findText(shown, Qt::MatchExactly));
-    m_empty->setText(EmptyLog.arg(QDir::toNativeSeparators(m_log.path())));
+    const QString path = QDir::toNativeSeparators(m_log.path());
+    m_empty->setText(reading.failure.failed() ? UnreadableLog.arg(path, reading.failure.sentences()) : EmptyLog.arg(path));
+    m_newestOnly->setText(OnlyTheNewest.arg(platform::shownSize(AnswerLog::LargestReadBytes)));
+    m_newestOnly->setVisible(reading.onlyTheNewest);
     showChild();
 }
 
@@ -179,52 +199,78 @@ void ProgressScreen::showChild()
     m_progress->setVisible(any);
     m_names->setEnabled(any);
     m_delete->setEnabled(any);
-    showPointChart(name);
+    m_pointBars->setPoints(m_model.pointShares(name));
+    // Every point at a glance where the screen allows it; the window grows to
+    // that, and on a small screen the bars scroll.
+    const int screenHeight = screen() ? screen()->availableGeometry().height() : DefaultHeight;
+    m_pointScroller->setMinimumHeight(std::min(m_pointBars->sizeHint().height(), int(screenHeight * MostOfTheScreen)));
     showWeekChart(name);
     showWeakWords(name);
 }
 
-void ProgressScreen::showPointChart(const QString &name)
-{
-    QChart *chart = replaceChart(m_pointChart, PointChartTitle.arg(ProgressModel::RecentAnswers));
-    const QList<ProgressModel::PointShare> points = m_model.pointShares(name);
-    // One bar set per spelling point, each with its value in its own column
-    // only: a bar set has one colour, and every bar has its own.
-    auto *series = new QStackedBarSeries;
-    QStringList labels;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const ProgressModel::PointShare &point = points.at(i);
-        const QString pointName = point.spellingPoint.isEmpty() ? NoSpellingPoint : point.spellingPoint;
-        labels << PointLabel.arg(pointName.toHtmlEscaped()).arg(qRound(point.share() * PercentFull)).arg(point.answers);
-        auto *set = new QBarSet(pointName);
-        for (qsizetype column = 0; column < points.size(); ++column)
-            set->append(column == i ? point.share() * PercentFull : 0.0);
-        set->setColor(shareColour(point.share()));
-        set->setBorderColor(shareColour(point.share()).darker());
-        series->append(set);
-    }
-    addWithAxes(chart, series, labels);
-}
-
 void ProgressScreen::showWeekChart(const QString &name)
 {
-    QChart *chart = replaceChart(m_weekChart, WeekChartTitle);
-    const QList<ProgressModel::WeekShare> weeks = m_model.weekShares(name);
+    m_weeks = m_model.weekShares(name);
+    QString title = WeekChartTitle;
+    if (m_weeks.size() > MostWeeksShown) {
+        m_weeks = m_weeks.last(MostWeeksShown);
+        title += LastWeeks.arg(MostWeeksShown);
+    }
+    QChart *chart = replaceChart(m_weekChart, title);
     auto *series = new QLineSeries;
     series->setPointsVisible(true);
-    QStringList labels;
-    for (qsizetype i = 0; i < weeks.size(); ++i) {
-        labels << WeekLabel.arg(weeks.at(i).week);
-        series->append(double(i), weeks.at(i).share() * PercentFull);
+    for (qsizetype i = 0; i < m_weeks.size(); ++i)
+        series->append(double(i), m_weeks.at(i).share() * PercentFull);
+    chart->addSeries(series);
+    auto *weekAxis = new QCategoryAxis;
+    weekAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // Half a week of room at either end, so that no point sits on the chart's edge.
+    weekAxis->setRange(-0.5, double(m_weeks.size()) - 0.5);
+    chart->addAxis(weekAxis, Qt::AlignBottom);
+    series->attachAxis(weekAxis);
+    auto *share = new QValueAxis;
+    share->setRange(0, PercentFull);
+    // The unit stands with each number: an axis title would take the room of the week labels.
+    share->setLabelFormat(ShareAxisFormat);
+    chart->addAxis(share, Qt::AlignLeft);
+    series->attachAxis(share);
+    m_weekLabelRoom = 0;
+    labelWeeks();
+    connect(chart, &QChart::plotAreaChanged, this, &ProgressScreen::labelWeeks);
+}
+
+void ProgressScreen::labelWeeks()
+{
+    QChart *chart = m_weekChart->chart();
+    auto *weekAxis = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    if (!weekAxis)
+        return;
+    const bool withYear = !m_weeks.isEmpty() && m_weeks.constFirst().year != m_weeks.constLast().year;
+    const QFontMetrics metrics(weekAxis->labelsFont());
+    int widest = 1;
+    for (const ProgressModel::WeekShare &week : std::as_const(m_weeks))
+        widest = std::max(widest, metrics.horizontalAdvance(week.label(false)));
+    // The plot area is known once the chart is laid out; before that the view's width stands in for it.
+    const qreal plotWidth = chart->plotArea().width() > 0 ? chart->plotArea().width() : qreal(m_weekChart->width());
+    const qsizetype room = std::max<qsizetype>(1, qsizetype(plotWidth / (widest * WeekLabelSpacing)));
+    // Labels change the plot area's height only, so new labels for the same room would be the same.
+    if (room == m_weekLabelRoom)
+        return;
+    m_weekLabelRoom = room;
+    const QList<qsizetype> labelled = ProgressModel::labelledWeeks(m_weeks.size(), room);
+    for (const QString &label : weekAxis->categoriesLabels())
+        weekAxis->remove(label);
+    for (qsizetype week : labelled) {
+        const QString label = m_weeks.at(week).label(withYear).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        weekAxis->append(label, double(week));
     }
-    addWithAxes(chart, series, labels);
 }
 
 void ProgressScreen::showWeakWords(const QString &name)
 {
     m_weakWords->clear();
     for (const ProgressModel::WordMistakes &word : m_model.weakWords(name))
-        m_weakWords->addItem(WeakWordLine.arg(word.word).arg(word.wrong).arg(word.answers));
+        m_weakWords->addItem(word.text());
     if (m_weakWords->count() == 0 && !m_model.isEmpty())
         m_weakWords->addItem(NoWeakWords);
 }
@@ -232,9 +278,10 @@ void ProgressScreen::showWeakWords(const QString &name)
 void ProgressScreen::deleteHistory()
 {
     const QString name = chosenName();
-    if (name.isNull() || !m_dialogs.askYesNo(this, WindowTitle, DeleteQuestion.arg(name)))
+    if (name.isNull() || !m_dialogs.confirmDeletion(this, WindowTitle, DeleteQuestion.arg(name)))
         return;
-    if (!m_log.removeName(name))
-        m_dialogs.warn(this, WindowTitle, CannotDelete.arg(QDir::toNativeSeparators(m_log.path())));
+    FileFailure failure;
+    if (!m_log.removeName(name, &failure))
+        m_dialogs.warn(this, WindowTitle, CannotDelete.arg(QDir::toNativeSeparators(failure.path), failure.sentences()));
     reload(QString());
 }

@@ -3,17 +3,20 @@
 
 #pragma once
 
-#include "progress/progressmodel.h"
 #include "progress/answerlog.h"
+#include "progress/progressmodel.h"
 
 #include <QWidget>
 
-class QChart;
+#include <future>
+
 class QChartView;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
+class SpellingPointBars;
 
 namespace platform {
 class Dialogs;
@@ -27,8 +30,29 @@ class ProgressScreen : public QWidget
 {
     Q_OBJECT
 public:
+    // More weeks than these are unreadable, and each costs time and memory:
+    // the latest ones stay.
+    static constexpr int MostWeeksShown = 104;
+
+    // One reading of the log: what it teaches, and what the window says of the file.
+    struct Reading
+    {
+        ProgressModel model;
+        FileFailure failure;
+        bool onlyTheNewest = false;
+
+        static Reading of(const AnswerLog &log);
+    };
+
     // logPath: the answer log, as the installation names it.
     ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, QWidget *parent = nullptr);
+    // Opens on a reading of the log that is being made elsewhere meanwhile
+    // (see readInBackground), so that the window is built while the log is read.
+    ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, std::future<Reading> firstReading,
+                   QWidget *parent = nullptr);
+
+    // Starts reading the log at logPath and learning from it on a thread of its own.
+    static std::future<Reading> readInBackground(const QString &logPath);
 
     const ProgressModel &model() const { return m_model; }
     QString chosenName() const;
@@ -39,21 +63,27 @@ private:
     // Reads the log anew and shows name, or the most recent child when name
     // is no longer in it.
     void reload(const QString &name);
+    void showReading(Reading reading, const QString &name);
     void showChild();
-    void showPointChart(const QString &name);
     void showWeekChart(const QString &name);
+    // Labels as many weeks as the axis has room for.
+    void labelWeeks();
     void showWeakWords(const QString &name);
     void deleteHistory();
 
     platform::Dialogs &m_dialogs;
     AnswerLog m_log;
     ProgressModel m_model;
+    QList<ProgressModel::WeekShare> m_weeks; // of the child shown
+    qsizetype m_weekLabelRoom = 0; // the number of week labels the axis had room for
 
     QComboBox *m_names = nullptr;
     QPushButton *m_delete = nullptr;
     QLabel *m_empty = nullptr;
+    QLabel *m_newestOnly = nullptr;
     QWidget *m_progress = nullptr;
-    QChartView *m_pointChart = nullptr;
+    QScrollArea *m_pointScroller = nullptr;
+    SpellingPointBars *m_pointBars = nullptr;
     QChartView *m_weekChart = nullptr;
     QListWidget *m_weakWords = nullptr;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "platform/ui/sdlaudiodevice.h"
+#include "platform/sdlaudio/sdlaudiodevice.h"
 
 #include "platform/logging.h"
 

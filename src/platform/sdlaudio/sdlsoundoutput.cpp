@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "platform/ui/sdlsoundoutput.h"
+#include "platform/sdlaudio/sdlsoundoutput.h"
 
-#include "platform/ui/sdlaudiodevice.h"
+#include "platform/sdlaudio/sdlaudiodevice.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
-#include "platform/ui/sdlmediaplayer.h"
+#include "platform/sdlaudio/sdlmediaplayer.h"
 
-#include "platform/ui/sdlaudiodevice.h"
+#include "platform/sdlaudio/sdlaudiodevice.h"
 
 #include <QFile>
 
