@@ -6,6 +6,7 @@
 #include "app/commandline.h"
 #include "app/game.h"
 #include "app/programsetup.h"
+#include "exercise/exercisefile.h"
 #include "platform/installation.h"
 #include "platform/textfilereader.h"
 #include "wordlist/listmaker.h"
@@ -61,7 +62,8 @@ int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
     QTextStream err(stderr);
     const QString wordsFile = commandLine.files.first();
     platform::TextFileReader reader;
-    if (!QFileInfo(wordsFile).isFile() || !reader.open(wordsFile)) {
+    // A file of words is never larger than the lists made of it.
+    if (!QFileInfo(wordsFile).isFile() || !reader.open(wordsFile, ExerciseFile::LargestFileBytes)) {
         err << QStringLiteral("vindrel: het bestand %1 bestaat niet of kan niet gelezen worden.\n").arg(QDir::toNativeSeparators(wordsFile));
         return 2;
     }

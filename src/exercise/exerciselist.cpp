@@ -3,6 +3,8 @@
 
 #include "exercise/exerciselist.h"
 
+#include "exercise/exercisefile.h"
+
 #include "platform/installation.h"
 #include "platform/textfilereader.h"
 
@@ -103,7 +105,8 @@ QString findPicture(const QString &field, const QString &listFolder, const QStri
 ExerciseList::Read ExerciseList::read(const QString &path)
 {
     platform::TextFileReader reader;
-    if (!QFileInfo(path).isFile() || !reader.open(path))
+    // A list is read as an exercise file is, within the same size.
+    if (!QFileInfo(path).isFile() || !reader.open(path, ExerciseFile::LargestFileBytes))
         return {std::nullopt, exerciselist::nameOf(path, QString()),
                 QStringLiteral("het bestand bestaat niet meer of kan niet gelezen worden.")};
     QStringList lines;

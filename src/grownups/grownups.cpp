@@ -45,7 +45,7 @@ int checkInWindow(int &argc, char *argv[], const platform::Installation &install
 int showProgress(int &argc, char *argv[], const platform::Installation &installation)
 {
     // A year of answers is read while Qt meets the display and the window is built.
-    std::future<ProgressModel> model = ProgressScreen::readInBackground(installation.answerLog());
+    std::future<ProgressScreen::Reading> reading = ProgressScreen::readInBackground(installation.answerLog());
     const std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(argc, argv, ProgressNeedsAScreen);
     if (!app)
         return 2;
@@ -53,7 +53,7 @@ int showProgress(int &argc, char *argv[], const platform::Installation &installa
     programsetup::installDutchQtTexts(dutch);
 
     design::WidgetDialogs dialogs;
-    ProgressScreen progress(dialogs, installation.answerLog(), std::move(model));
+    ProgressScreen progress(dialogs, installation.answerLog(), std::move(reading));
     progress.show();
     return QApplication::exec();
 }

@@ -38,7 +38,7 @@ std::optional<AnswerRecord> AnswerRecorder::answerJudged(const QString &name, in
     FileFailure failure;
     if (m_log.append(answer, &failure, m_lockWait)) {
         m_lockWait = LockWaitMilliseconds;
-        return;
+        return answer;
     }
     if (failure.cause == FileFailure::Cause::Busy)
         m_lockWait = LockRetryMilliseconds;

@@ -21,20 +21,20 @@ import desktop
 from desktop import Failure, Screen, centre, program_environment, run_test, started
 from e2e_series import EDIAERESIS_KEYSYM, SERIES_LENGTH, Player, make_application_folder
 
-GROUPS = ["a", "b", "c"]
 LIST_SIZE = 8
-# Each list's words, by spelling point.
-LISTS = {"Lange a": ("aa/a", "maan"), "Ei en ij": ("ei/ij", "geit")}
+# Each list's spelling point, letter groups and words around the gap.
+LISTS = {"Lange a": ("aa/a", ["aa", "ee", "oo"], "l", "st"), "Ei en ij": ("ei/ij", ["ei", "ij", "ie"], "r", "m")}
 
 
 def word_list(title):
     """The list's lines: the right group of exercise n is n % 3 + 1."""
-    point, stem = LISTS[title]
+    point, groups, before, after = LISTS[title]
     lines = ["# titel: " + title]
     for number in range(1, LIST_SIZE + 1):
         right = number % 3 + 1
-        lines.append("\\Beeld\\keuze%d.gif|%s%d|%s..%d|%s|%s|%s|%d|%s" % (right, stem, number, stem, number, GROUPS[0], GROUPS[1],
-                                                                      GROUPS[2], right, point))
+        word = "%s%s%s%d" % (before, groups[right - 1], after, number)
+        lines.append("\\Beeld\\keuze%d.gif|%s|%s..%s%d|%s|%s|%s|%d|%s" % (right, word, before, after, number, groups[0], groups[1],
+                                                                        groups[2], right, point))
     return ("\r\n".join(lines) + "\r\n").encode("cp1252")
 
 
@@ -66,10 +66,9 @@ def play(args, work, display):
         rows = list(csv.reader(log))[1:]
     if len(rows) != SERIES_LENGTH:
         raise Failure("the answer log holds %d answers, not %d: %r" % (len(rows), SERIES_LENGTH, rows))
-    points = {stem: point for point, stem in LISTS.values()}
+    points = {before: point for point, _, before, _ in LISTS.values()}
     for row in rows:
-        stem = row[3].rstrip("0123456789")
-        if row[2] != "op maat" or points.get(stem) != row[4] or row[6] != "goed":
+        if row[2] != "op maat" or points.get(row[3][:1]) != row[4] or row[6] != "goed":
             raise Failure("an answer not \"op maat\" from the lists, or not right: %r" % row)
     words = [row[3] for row in rows]
     if len(set(words)) != len(words):

@@ -510,7 +510,7 @@ void TestAnswerLog::lockHeldElsewhereHoldsUpOneAnswerOnly()
     testsupport::ManualClock clock;
     AnswerRecorder recorder(clock, logPath());
     const AnswerRecorder::Exercise exercise{QStringLiteral("kaas"), QStringLiteral("aa/a"),
-                                            {QStringLiteral("aa"), QStringLiteral("a"), QStringLiteral("e")}, false};
+                                            {QStringLiteral("aa"), QStringLiteral("a"), QStringLiteral("e")}, QStringLiteral("gemakkelijk")};
     const auto answerOnce = [&] {
         recorder.exerciseShown(exercise);
         QElapsedTimer timer;

@@ -68,7 +68,7 @@ QChart *replaceChart(QChartView *view, const QString &title)
 } // namespace
 
 ProgressScreen::ProgressScreen(platform::Dialogs &dialogs, const QString &logPath, QWidget *parent)
-    : ProgressScreen(dialogs, logPath, std::future<ProgressModel>(), parent)
+    : ProgressScreen(dialogs, logPath, std::future<Reading>(), parent)
 {
 }
 
