@@ -52,7 +52,7 @@ QByteArray logBytes(const QList<ListWord> &words)
         const AnswerRecord answer {when.date(),
                                    when.time(),
                                    childName(i / 10 % Children),
-                                   false,
+                                   QStringLiteral("gemakkelijk"),
                                    word.word,
                                    word.spellingPoint,
                                    QStringLiteral("ei"),

@@ -63,7 +63,7 @@ bool writePointsLog(const QString &path, int points)
         return false;
     QByteArray bytes = answerLogHeader();
     for (int i = 0; i < 2 * points; ++i) {
-        const AnswerRecord answer{QDate(2026, 3, 2), QTime(9, 0).addSecs(i % 3600), QStringLiteral("Kind"), false,
+        const AnswerRecord answer{QDate(2026, 3, 2), QTime(9, 0).addSecs(i % 3600), QStringLiteral("Kind"), QStringLiteral("gemakkelijk"),
                                   QStringLiteral("woord"), QStringLiteral("punt %1").arg(i % points), QStringLiteral("ei"),
                                   i % 3 == 0 ? AnswerRecord::Outcome::Wrong : AnswerRecord::Outcome::Right, 2.0};
         bytes += formatAnswerLine(answer);

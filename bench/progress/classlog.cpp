@@ -51,8 +51,8 @@ QByteArray classYearLog()
         const AnswerRecord::Outcome outcome = draw < chance ? AnswerRecord::Outcome::Right
             : draw < chance + 0.05                          ? AnswerRecord::Outcome::TimeUp
                                                             : AnswerRecord::Outcome::Wrong;
-        const AnswerRecord answer {when.date(),          when.time(), Children.at(child),     false, word, points.at(point),
-                                   QStringLiteral("ei"), outcome,     1 + 8 * uniform(engine)};
+        const AnswerRecord answer {when.date(), when.time(), Children.at(child), QStringLiteral("gemakkelijk"), word, points.at(point),
+                                   QStringLiteral("ei"), outcome, 1 + 8 * uniform(engine)};
         bytes += formatAnswerLine(answer);
     }
     return bytes;

@@ -62,9 +62,9 @@ int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
     QTextStream err(stderr);
     const QString wordsFile = commandLine.files.first();
     platform::TextFileReader reader;
-    // A file of words is never larger than the lists made of it.
-    if (!QFileInfo(wordsFile).isFile() || !reader.open(wordsFile, ExerciseFile::LargestFileBytes)) {
-        err << QStringLiteral("vindrel: het bestand %1 bestaat niet of kan niet gelezen worden.\n").arg(QDir::toNativeSeparators(wordsFile));
+    // A words file is read as a list is: a regular file of at most its size.
+    if (!reader.open(wordsFile, ExerciseFile::LargestFileBytes)) {
+        err << QStringLiteral("vindrel: het bestand %1 %2.\n").arg(QDir::toNativeSeparators(wordsFile), reader.problem());
         return 2;
     }
     QStringList lines;

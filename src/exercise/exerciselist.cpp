@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
 #include "exercise/exerciselist.h"
-
 #include "exercise/exercisefile.h"
 
 #include "platform/installation.h"
@@ -104,11 +103,10 @@ QString findPicture(const QString &field, const QString &listFolder, const QStri
 
 ExerciseList::Read ExerciseList::read(const QString &path)
 {
+    // Bounded and for regular files only, as the exercise files are read.
     platform::TextFileReader reader;
-    // A list is read as an exercise file is, within the same size.
-    if (!QFileInfo(path).isFile() || !reader.open(path, ExerciseFile::LargestFileBytes))
-        return {std::nullopt, exerciselist::nameOf(path, QString()),
-                QStringLiteral("het bestand bestaat niet meer of kan niet gelezen worden.")};
+    if (!reader.open(path, ExerciseFile::LargestFileBytes))
+        return {std::nullopt, exerciselist::nameOf(path, QString()), QStringLiteral("het bestand %1.").arg(reader.problem())};
     QStringList lines;
     while (const std::optional<QString> line = reader.readLine())
         lines.append(*line);
