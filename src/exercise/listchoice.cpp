@@ -8,6 +8,7 @@
 namespace {
 
 const QString ListKey = QStringLiteral("oefenen/woordenlijst");
+const QString TailoredKey = QStringLiteral("oefenen/opmaat");
 
 } // namespace
 
@@ -23,10 +24,26 @@ QString ListChoice::remembered() const
 
 void ListChoice::remember(const QString &listPath)
 {
-    QSettings(m_settingsFile, QSettings::IniFormat).setValue(ListKey, listPath);
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    settings.remove(TailoredKey);
+    settings.setValue(ListKey, listPath);
+}
+
+bool ListChoice::tailoredRemembered() const
+{
+    return QSettings(m_settingsFile, QSettings::IniFormat).value(TailoredKey).toBool();
+}
+
+void ListChoice::rememberTailored()
+{
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    settings.remove(ListKey);
+    settings.setValue(TailoredKey, true);
 }
 
 void ListChoice::forget()
 {
-    QSettings(m_settingsFile, QSettings::IniFormat).remove(ListKey);
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    settings.remove(ListKey);
+    settings.remove(TailoredKey);
 }

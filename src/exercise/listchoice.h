@@ -5,9 +5,9 @@
 
 #include <QString>
 
-// The word list a user chose last, kept from one start to the next. A
-// choice of "gemakkelijk" or "moeilijk" is not kept: every start begins
-// with those as the design has them.
+// The word list a user chose last, or practice "op maat", kept from one
+// start to the next. A choice of "gemakkelijk" or "moeilijk" is not kept:
+// every start begins with those as the design has them.
 class ListChoice
 {
 public:
@@ -17,6 +17,9 @@ public:
     // The list's path; empty when none was chosen last.
     QString remembered() const;
     void remember(const QString &listPath);
+    // Whether practice "op maat" was chosen last.
+    bool tailoredRemembered() const;
+    void rememberTailored();
     void forget();
 
 private:

@@ -7,6 +7,7 @@
 #include "progress/answerlog.h"
 
 #include <QString>
+#include <QStringList>
 
 // What the settings panel chooses. Every start begins with these values, but
 // for a word list a grown-up chose, which is remembered.
@@ -19,6 +20,13 @@ struct SeriesSettings
     // A word list played instead of the exercise file of the difficulty;
     // empty for none.
     QString listPath;
+    // Practice "op maat": each exercise drawn from the lists given, aimed at
+    // what the child still misses; in place of a list or a file.
+    bool tailored = false;
+    QStringList tailoredLists; // their paths
+
+    // Practice "op maat" as the settings offer it and the answer log names it.
+    static inline const QString TailoredName = QStringLiteral("op maat");
 };
 
 // The state of one series of exercises: choice, counts, score, countdown and

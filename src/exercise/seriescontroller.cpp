@@ -84,13 +84,14 @@ void SeriesController::start()
     if (m_state != State::Waiting)
         return;
     m_services.random->reseedFromClock();
-    if (startList() || startExerciseFile())
+    if (startTailored() || startList() || startExerciseFile())
         startCountdown();
 }
 
 bool SeriesController::startExerciseFile()
 {
     m_list.reset();
+    m_picker.reset();
     m_level = ExerciseFile::difficultyName(m_settings.difficulty);
     m_exerciseFile.start(ExerciseFile::pathFor(m_settings.difficulty, m_exerciseFolder), m_services.random->nextUniform());
     return showExercise(m_exerciseFile.loadNext());
@@ -106,15 +107,68 @@ bool SeriesController::startList()
     if (!read.list) {
         qCWarning(lcVindrel, "word list %s: %s; the easy exercise file is played instead", qUtf8Printable(m_settings.listPath),
                   qUtf8Printable(read.problem));
-        m_settings.listPath.clear();
-        m_settings.difficulty = ExerciseFile::Difficulty::Easy;
-        Q_EMIT listSetAside(listSetAsideMessage(read.name));
+        setAside(listSetAsideMessage(read.name));
         return false;
     }
+    m_picker.reset();
     m_list = std::move(read.list);
     m_level = m_list->name();
     m_listOrder.start(int(m_list->exercises().size()), m_services.random->nextUniform());
     showNextListExercise();
+    return true;
+}
+
+void SeriesController::setAside(const QString &message)
+{
+    m_settings.listPath.clear();
+    m_settings.tailored = false;
+    m_settings.difficulty = ExerciseFile::Difficulty::Easy;
+    Q_EMIT listSetAside(message);
+}
+
+// Practice "op maat" draws from every list given that can serve now, with
+// what the answer log knows of this child; without any list it is set aside
+// as a list that cannot serve is.
+bool SeriesController::startTailored()
+{
+    if (!m_settings.tailored)
+        return false;
+    m_tailoredExercises.clear();
+    QList<PracticeCandidate> pool;
+    for (const QString &path : std::as_const(m_settings.tailoredLists)) {
+        const ExerciseList::Read read = ExerciseList::read(path);
+        if (!read.list) {
+            qCWarning(lcVindrel, "word list %s: %s; practice \"op maat\" passes it over", qUtf8Printable(path),
+                      qUtf8Printable(read.problem));
+            continue;
+        }
+        for (const ExerciseList::Entry &line : read.list->exercises()) {
+            const QString point = canonicalSpellingPointLabel(line.exercise.spellingPoint);
+            pool.append({line.exercise.word, point, read.list->name(), read.list->header().groep, int(m_tailoredExercises.size())});
+            m_tailoredExercises.push_back({line.exercise, read.list->folder()});
+        }
+    }
+    if (pool.isEmpty()) {
+        qCWarning(lcVindrel, "practice \"op maat\": no word list can serve; the easy exercise file is played instead");
+        setAside(QStringLiteral("Oefenen \"%1\" kan nu niet: er is geen woordenlijst. Je oefent met de woorden van \"%2\".")
+                     .arg(SeriesSettings::TailoredName, ExerciseFile::difficultyName(ExerciseFile::Difficulty::Easy)));
+        return false;
+    }
+    m_list.reset();
+    m_level = SeriesSettings::TailoredName;
+    m_mastery = MasteryModel(m_answerLog.answers());
+    m_picker = std::make_unique<PracticePicker>(m_mastery, m_player.name(), pool, *m_services.random,
+                                                m_services.clock->currentDateTime());
+    return showNextTailoredExercise();
+}
+
+bool SeriesController::showNextTailoredExercise()
+{
+    const std::optional<PracticeCandidate> picked = m_picker->next();
+    if (!picked)
+        return false;
+    const TailoredExercise &chosen = m_tailoredExercises.at(picked->index);
+    showExercise(chosen.exercise, exerciselist::findPicture(chosen.exercise.picturePath, chosen.listFolder, m_applicationFolder));
     return true;
 }
 
@@ -163,7 +217,10 @@ void SeriesController::check()
     m_countdownTimer->stop();
 
     m_answerRight = m_series.judge();
-    m_answerLog.answerJudged(m_player.name(), m_series.choice(), m_series.secondsLeft() <= 0, m_answerRight);
+    const std::optional<AnswerRecord> answer =
+        m_answerLog.answerJudged(m_player.name(), m_series.choice(), m_series.secondsLeft() <= 0, m_answerRight);
+    if (m_picker && answer)
+        m_mastery.add(*answer);
     // The face and the counts are there before the sound; the whole word
     // and "Volgende" once it is over.
     setState(State::Sounding);
@@ -229,7 +286,7 @@ void SeriesController::next()
         return;
     if (m_list) {
         showNextListExercise();
-    } else if (!showExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
+    } else if (m_picker ? !showNextTailoredExercise() : !showExercise(m_exerciseFile.loadNextPassingOverBadLines())) {
         m_countdownTimer->stop();
         reset();
         return;
@@ -301,11 +358,20 @@ void SeriesController::setDifficulty(ExerciseFile::Difficulty difficulty)
 {
     m_settings.difficulty = difficulty;
     m_settings.listPath.clear();
+    m_settings.tailored = false;
 }
 
 void SeriesController::setList(const QString &path)
 {
     m_settings.listPath = path;
+    m_settings.tailored = false;
+}
+
+void SeriesController::setTailored(const QStringList &listPaths)
+{
+    m_settings.listPath.clear();
+    m_settings.tailored = true;
+    m_settings.tailoredLists = listPaths;
 }
 
 SeriesController::Tally SeriesController::tally() const

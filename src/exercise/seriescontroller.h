@@ -8,11 +8,16 @@
 #include "exercise/series.h"
 #include "platform/services.h"
 #include "progress/answerrecorder.h"
+#include "progress/masterymodel.h"
+#include "progress/practicepicker.h"
 #include "scores/bestresults.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 class Player;
 
@@ -88,7 +93,7 @@ public:
     // The word list the running series plays; nothing for an exercise file.
     const std::optional<ExerciseList> &playedList() const { return m_list; }
     // What the answer log calls what the series plays: "gemakkelijk",
-    // "moeilijk" or the list's name.
+    // "moeilijk", the list's name or "op maat".
     QString level() const { return m_level; }
     const SeriesSettings &settings() const { return m_settings; }
 
@@ -128,6 +133,11 @@ public:
     // A word list in place of the exercise files. It is read whole at
     // "Starten", so nothing done to the file during a series reaches the child.
     void setList(const QString &path);
+    // Practice "op maat" from the lists at listPaths, in place of a list or
+    // the exercise files. The lists and the answer log are read at
+    // "Starten", a list that cannot serve then passed over; the answers of
+    // the series count for its next exercises.
+    void setTailored(const QStringList &listPaths);
 
 Q_SIGNALS:
     // Something the window shows has changed: the state, the exercise, the
@@ -138,8 +148,9 @@ Q_SIGNALS:
     // A Dutch message about a file: an exercise file that cannot serve, or
     // best results that cannot be saved.
     void problem(const QString &title, const QString &text);
-    // The chosen word list could not serve at "Starten"; the series plays the
-    // easy exercise file instead, and the settings say so from now on.
+    // The chosen word list, or practice "op maat" for want of any list, could
+    // not serve at "Starten"; the series plays the easy exercise file
+    // instead, and the settings say so from now on.
     // message tells the child in a sentence without a file's details.
     void listSetAside(const QString &message);
 
@@ -151,14 +162,26 @@ private:
     bool startList();
     bool startExerciseFile();
     void showNextListExercise();
+    bool startTailored();
+    bool showNextTailoredExercise();
+    // What cannot serve gives way to the easy exercise file, with a sentence for the child.
+    void setAside(const QString &message);
     void answerSoundOver();
     void startCountdown();
     void restartCountdown();
     void countdownStep();
     void stopSound();
     void recordBestResult();
-    // The hard file's bonus is for the hard file only; a list earns the easy one.
-    bool hard() const { return !m_list && m_settings.difficulty == ExerciseFile::Difficulty::Hard; }
+    // The hard file's bonus is for the hard file only; a list or practice
+    // "op maat" earns the easy one.
+    bool hard() const { return !m_list && !m_picker && m_settings.difficulty == ExerciseFile::Difficulty::Hard; }
+
+    // An exercise practice "op maat" may show, and the folder of its list.
+    struct TailoredExercise
+    {
+        ExerciseLine exercise;
+        QString listFolder;
+    };
 
     platform::Services m_services;
     QString m_applicationFolder;
@@ -171,6 +194,9 @@ private:
     ExerciseFile m_exerciseFile;
     std::optional<ExerciseList> m_list;
     ListOrder m_listOrder;
+    std::vector<TailoredExercise> m_tailoredExercises;
+    MasteryModel m_mastery;
+    std::unique_ptr<PracticePicker> m_picker; // while a series "op maat" runs
     QString m_level;
     AnswerRecorder m_answerLog;
     BestResultsUpdater m_bestResults;

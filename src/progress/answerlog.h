@@ -26,7 +26,8 @@ struct AnswerRecord
     QTime time;
     QString name;
     // What the child practised: "gemakkelijk" or "moeilijk" for the two
-    // exercise files, a word list's name for a list.
+    // exercise files, a word list's name for a list, "op maat" for practice
+    // drawn from all lists.
     QString level;
     QString word;
     QString spellingPoint; // empty for an exercise line that names none

@@ -20,10 +20,10 @@ void AnswerRecorder::exerciseShown(const Exercise &exercise)
     m_shownAt = m_clock.currentDateTime();
 }
 
-void AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, bool right)
+std::optional<AnswerRecord> AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, bool right)
 {
     if (!m_exercise)
-        return;
+        return std::nullopt;
     const QDateTime now = m_clock.currentDateTime();
     AnswerRecord answer;
     answer.date = now.date();
@@ -38,7 +38,7 @@ void AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, b
     FileFailure failure;
     if (m_log.append(answer, &failure, m_lockWait)) {
         m_lockWait = LockWaitMilliseconds;
-        return;
+        return answer;
     }
     if (failure.cause == FileFailure::Cause::Busy)
         m_lockWait = LockRetryMilliseconds;
@@ -48,4 +48,5 @@ void AnswerRecorder::answerJudged(const QString &name, int group, bool timeUp, b
                              "zo is, ontbreken de antwoorden in Voortgang.",
                   qUtf8Printable(QDir::toNativeSeparators(failure.path)), qUtf8Printable(failure.sentences()));
     }
+    return answer;
 }

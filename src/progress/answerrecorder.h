@@ -36,9 +36,12 @@ public:
     AnswerRecorder(const platform::Clock &clock, const QString &logPath);
 
     void exerciseShown(const Exercise &exercise);
-    // group: the letter group chosen, 1 to 3, or 0 for none; timeUp: the
-    // countdown ran out.
-    void answerJudged(const QString &name, int group, bool timeUp, bool right);
+    // group: the letter group chosen, 1 to 3, or 0 for none;
+    // timeUp: the countdown ran out. The answer as the log has it; nothing
+    // when no exercise was shown.
+    std::optional<AnswerRecord> answerJudged(const QString &name, int group, bool timeUp, bool right);
+    // Every answer the log holds, oldest first.
+    QList<AnswerRecord> answers() const { return m_log.read(); }
 
 private:
     const platform::Clock &m_clock;

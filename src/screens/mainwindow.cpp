@@ -63,7 +63,10 @@ MainWindow::MainWindow(const platform::Services &services, const platform::Insta
     setObjectName(QStringLiteral("frmVindrel"));
     setWindowTitle(Caption);
     design::setFill(this, Background);
-    m_controller->setList(m_listChoice.remembered());
+    if (m_listChoice.tailoredRemembered())
+        m_controller->setTailored(wordlistshelf::servingLists(wordlistshelf::allLists(m_installation)));
+    else
+        m_controller->setList(m_listChoice.remembered());
     resize(WindowBox.size());
     move(WindowBox.topLeft());
 
@@ -163,6 +166,7 @@ void MainWindow::connectControls()
     connect(m_settings, &SettingsPanel::soundChosen, m_controller, &SeriesController::setSoundOn);
     connect(m_settings, &SettingsPanel::difficultyChosen, this, &MainWindow::chooseDifficulty);
     connect(m_settings, &SettingsPanel::listChosen, this, &MainWindow::chooseList);
+    connect(m_settings, &SettingsPanel::tailoredChosen, this, &MainWindow::chooseTailored);
     connect(m_controller, &SeriesController::listSetAside, this, &MainWindow::setListAside);
     connect(m_settings, &SettingsPanel::countdownChosen, m_controller, &SeriesController::setCountdownOn);
     connect(m_settings, &SettingsPanel::closed, this, &MainWindow::loadWindow);
@@ -323,13 +327,23 @@ void MainWindow::openHelp()
 
 void MainWindow::openSettings()
 {
-    m_settings->show(wordlistshelf::allLists(m_installation), m_controller->settings().listPath);
+    const QList<wordlistshelf::Entry> lists = wordlistshelf::allLists(m_installation);
+    // "op maat" draws from the lists as they are now, a list saved a minute ago too.
+    if (m_controller->settings().tailored)
+        m_controller->setTailored(wordlistshelf::servingLists(lists));
+    m_settings->show(lists, m_controller->settings().listPath, m_controller->settings().tailored);
 }
 
 void MainWindow::chooseList(const QString &path)
 {
     m_controller->setList(path);
     m_listChoice.remember(path);
+}
+
+void MainWindow::chooseTailored()
+{
+    m_controller->setTailored(wordlistshelf::servingLists(wordlistshelf::allLists(m_installation)));
+    m_listChoice.rememberTailored();
 }
 
 void MainWindow::chooseDifficulty(ExerciseFile::Difficulty difficulty)

@@ -79,6 +79,7 @@ private:
     void openSettings();
     // What the settings panel chose, for the series and for the next start.
     void chooseList(const QString &path);
+    void chooseTailored();
     void chooseDifficulty(ExerciseFile::Difficulty difficulty);
     void setListAside(const QString &message);
     void openMusicPanel();

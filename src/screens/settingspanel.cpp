@@ -80,9 +80,15 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
     m_lists->setObjectName(QStringLiteral("cboLijst"));
     m_lists->setGeometry(ListChooserBox);
     m_lists->setFont(design::arial(12, false));
+    m_tailored = new QCheckBox(QStringLiteral("op maat, uit alle lijsten"), m_frames[4]);
+    m_tailored->setObjectName(QStringLiteral("chkOpMaat"));
+    m_tailored->setGeometry(TailoredBox);
+    m_tailored->setFont(design::arial(12, false));
+    design::setTextColour(m_tailored, Red);
+    design::setFill(m_tailored, PaleYellow);
     m_listProblems = new QLabel(m_frames[4]);
     m_listProblems->setObjectName(QStringLiteral("lblLijstFout"));
-    m_listProblems->setGeometry(twipsRect(240, 1020, 4200, 1260));
+    m_listProblems->setGeometry(twipsRect(240, 1440, 4200, 900));
     m_listProblems->setFont(design::arial(9, false));
     m_listProblems->setWordWrap(true);
     m_listProblems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -95,14 +101,16 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
     for (QRadioButton *button : {m_easy, m_hard}) {
         connect(button, &QRadioButton::clicked, this, [this, button] {
             m_lists->setCurrentIndex(0);
+            m_tailored->setChecked(false);
             Q_EMIT difficultyChosen(button == m_hard ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy);
         });
     }
     connect(m_lists, &QComboBox::activated, this, &SettingsPanel::chooseList);
+    connect(m_tailored, &QCheckBox::clicked, this, &SettingsPanel::chooseTailored);
     connect(closeButton, &QPushButton::clicked, this, &SettingsPanel::close);
 }
 
-void SettingsPanel::show(const QList<wordlistshelf::Entry> &lists, const QString &chosenList)
+void SettingsPanel::show(const QList<wordlistshelf::Entry> &lists, const QString &chosenList, bool tailored)
 {
     m_lists->clear();
     m_lists->addItem(NoList);
@@ -119,6 +127,12 @@ void SettingsPanel::show(const QList<wordlistshelf::Entry> &lists, const QString
     }
     const int chosen = chosenList.isEmpty() ? -1 : m_lists->findData(chosenList);
     m_lists->setCurrentIndex(std::max(chosen, 0));
+    const QString tailoredProblem = wordlistshelf::tailoredProblem(lists);
+    m_tailored->setEnabled(tailoredProblem.isEmpty());
+    m_tailored->setToolTip(tailoredProblem);
+    m_tailored->setChecked(tailored && tailoredProblem.isEmpty());
+    if (!tailoredProblem.isEmpty())
+        problems.append(tailoredProblem);
     m_listProblems->setText(problems.join(QLatin1Char(' ')));
     for (design::Frame *frame : m_frames)
         frame->show();
@@ -134,11 +148,28 @@ void SettingsPanel::chooseList(int index)
 {
     const QString path = m_lists->itemData(index).toString();
     if (path.isEmpty()) {
-        // "(geen lijst)": the difficulty marked counts again.
-        Q_EMIT difficultyChosen(m_hard->isChecked() ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy);
+        // "(geen lijst)" while "op maat" is ticked changes nothing.
+        if (!m_tailored->isChecked())
+            backToDifficulty();
         return;
     }
+    m_tailored->setChecked(false);
     Q_EMIT listChosen(path);
+}
+
+void SettingsPanel::chooseTailored(bool on)
+{
+    if (!on) {
+        backToDifficulty();
+        return;
+    }
+    m_lists->setCurrentIndex(0);
+    Q_EMIT tailoredChosen();
+}
+
+void SettingsPanel::backToDifficulty()
+{
+    Q_EMIT difficultyChosen(m_hard->isChecked() ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy);
 }
 
 void SettingsPanel::close()

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -20,9 +21,10 @@ class Frame;
 
 // The settings panel: four frames on the main window for the series length,
 // the sound effects, the countdown and the difficulty, hidden until the
-// window shows them, and beside the difficulty a fifth with the word lists.
-// The design's options keep their marks while a list is chosen: a click on
-// "gemakkelijk" or "moeilijk" puts the list away.
+// window shows them, and beside the difficulty a fifth with the word lists
+// and, below their chooser, practice "op maat" from all of them.
+// The design's options keep their marks while a list or "op maat" is
+// chosen: a click on "gemakkelijk" or "moeilijk" puts it away.
 // The options start as given and say every change at once; the panel saves
 // nothing itself.
 class SettingsPanel : public QObject
@@ -35,12 +37,13 @@ public:
     // "Sluiten", and the button inside it.
     static constexpr QRect ListFrameBox = platform::twipsRect(5640, 2760, 4680, 2400);
     static constexpr QRect ListChooserBox = platform::twipsRect(240, 480, 4200, 420);
+    static constexpr QRect TailoredBox = platform::twipsRect(240, 1020, 4200, 375);
     static constexpr QRect CountdownFrameBox = platform::twipsRect(2040, 5880, 3495, 1455);
     static constexpr QRect CloseButtonBox = platform::twipsRect(1080, 840, 1095, 495);
 
-    // Shows the frames, with the lists to choose from and the list chosen
-    // now (empty for none); they stay until "Sluiten".
-    void show(const QList<wordlistshelf::Entry> &lists, const QString &chosenList);
+    // Shows the frames, with the lists to choose from and what is chosen now:
+    // a list's path (empty for none) or "op maat"; they stay until "Sluiten".
+    void show(const QList<wordlistshelf::Entry> &lists, const QString &chosenList, bool tailored);
     // Whether its options, the lists and "Sluiten" take clicks and keys: not
     // while the answer's sound plays, when a click would change the series or
     // start it afresh unseen.
@@ -55,16 +58,22 @@ Q_SIGNALS:
     void difficultyChosen(ExerciseFile::Difficulty difficulty);
     // A word list was chosen in place of "gemakkelijk" or "moeilijk".
     void listChosen(const QString &path);
+    // Practice "op maat" was chosen in place of a list or a difficulty.
+    void tailoredChosen();
     // "Sluiten" hid the frames; the window starts afresh with the settings.
     void closed();
 
 private:
     void close();
     void chooseList(int index);
+    void chooseTailored(bool on);
+    // The difficulty marked counts again.
+    void backToDifficulty();
 
     design::Frame *m_frames[5] = {};
     QRadioButton *m_easy = nullptr;
     QRadioButton *m_hard = nullptr;
     QComboBox *m_lists = nullptr;
+    QCheckBox *m_tailored = nullptr;
     QLabel *m_listProblems = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "wordlist/wordlistshelf.h"
 
 #include "exercise/exerciselist.h"
+#include "exercise/series.h"
 #include "platform/installation.h"
 #include "wordlist/wordlistchecker.h"
 
@@ -64,6 +65,24 @@ QList<Entry> allLists(const platform::Installation &installation)
 {
     return listsIn(shippedFolder(installation), installation.applicationFolder())
         + listsIn(installation.wordListFolder(), installation.applicationFolder());
+}
+
+QString tailoredProblem(const QList<Entry> &lists)
+{
+    const bool anyServes = std::any_of(lists.begin(), lists.end(), [](const Entry &list) { return list.problem.isEmpty(); });
+    return anyServes ? QString()
+                     : QStringLiteral("Oefenen \"%1\" kan pas gekozen worden als er een woordenlijst is die gekozen kan worden.")
+                           .arg(SeriesSettings::TailoredName);
+}
+
+QStringList servingLists(const QList<Entry> &lists)
+{
+    QStringList paths;
+    for (const Entry &list : lists) {
+        if (list.problem.isEmpty())
+            paths.append(list.path);
+    }
+    return paths;
 }
 
 } // namespace wordlistshelf

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class Installation;
@@ -34,5 +35,11 @@ QList<Entry> listsIn(const QString &folder, const QString &applicationFolder);
 
 // The program's lists, then the grown-up's own.
 QList<Entry> allLists(const platform::Installation &installation);
+
+// Why practice "op maat" cannot be chosen with these lists, in one sentence:
+// it draws from the lists that can serve, and there is none. Empty when it can.
+QString tailoredProblem(const QList<Entry> &lists);
+// The paths of the lists that can be chosen, which practice "op maat" draws from.
+QStringList servingLists(const QList<Entry> &lists);
 
 } // namespace wordlistshelf

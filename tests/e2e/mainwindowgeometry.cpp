@@ -55,6 +55,7 @@ QList<Control> controls()
         list.append({ChoiceNames[i], exerciselayout::ChoiceBoxes[i]});
     }
     list.append({"cboLijst", SettingsPanel::ListChooserBox.translated(SettingsPanel::ListFrameBox.topLeft())});
+    list.append({"chkOpMaat", SettingsPanel::TailoredBox.translated(SettingsPanel::ListFrameBox.topLeft())});
     list.append({"cmdInstellen", SettingsPanel::CloseButtonBox.translated(SettingsPanel::CountdownFrameBox.topLeft())});
     return list;
 }

@@ -657,6 +657,59 @@ private Q_SLOTS:
         QVERIFY(fixture->services.dialogs.shown.isEmpty());
     }
 
+    // "op maat" is chosen beside the lists, and remembered like one; without
+    // a list that can serve it cannot be chosen, and the panel says why. A
+    // list or a difficulty chosen puts it away.
+    void tailoredPracticeIsChosenInTheSettings()
+    {
+        const QString own = fixture->installation.wordListFolder();
+        QVERIFY(QDir().mkpath(own));
+        WindowFixture::writeFile(own + QStringLiteral("/kapot.txt"), "# titel: Kapot\r\nkat.png|kat|k..t\r\n");
+        openSettings();
+        auto *tailored = control<QCheckBox>(*window, "chkOpMaat");
+        QVERIFY(tailored->isVisible());
+        QVERIFY(!tailored->isEnabled());
+        QVERIFY(control<QLabel>(*window, "lblLijstFout")->text().endsWith(
+            QStringLiteral("Oefenen \"op maat\" kan pas gekozen worden als er een woordenlijst is die gekozen kan worden.")));
+        closeSettings();
+
+        const QString week = own + QStringLiteral("/week12.txt");
+        WindowFixture::writeFile(week, "# titel: Week 12\r\n\\Beeld\\prent.gif|eend|..nd|e|ee|ei|2|ee/e\r\n");
+        openSettings();
+        QVERIFY(tailored->isEnabled());
+        const QString problems = control<QLabel>(*window, "lblLijstFout")->text();
+        QVERIFY(problems.startsWith(QStringLiteral("De lijst \"Kapot\" kan niet gekozen worden")));
+        QVERIFY(!problems.contains(QStringLiteral("op maat")));
+        click(tailored);
+        QVERIFY(controller().settings().tailored);
+        QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentIndex(), 0);
+        QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
+        closeSettings();
+        start();
+        QCOMPARE(controller().level(), QStringLiteral("op maat"));
+        QCOMPARE(caption(*window, "lblWoord"), QStringLiteral("..nd"));
+
+        remakeWindow(fixture->services.services);
+        QVERIFY(controller().settings().tailored);
+        openSettings();
+        QVERIFY(control<QCheckBox>(*window, "chkOpMaat")->isChecked());
+        auto *lists = control<QComboBox>(*window, "cboLijst");
+        const int weekIndex = lists->findText(QStringLiteral("Week 12"));
+        lists->setCurrentIndex(weekIndex);
+        Q_EMIT lists->activated(weekIndex);
+        QVERIFY(!control<QCheckBox>(*window, "chkOpMaat")->isChecked());
+        QCOMPARE(controller().settings().listPath, week);
+        QVERIFY(!controller().settings().tailored);
+        click(control(*window, "chkOpMaat"));
+        click(control(*window, "opt2"));
+        QVERIFY(!control<QCheckBox>(*window, "chkOpMaat")->isChecked());
+        QVERIFY(!controller().settings().tailored);
+        remakeWindow(fixture->services.services);
+        QVERIFY(!controller().settings().tailored);
+        QVERIFY(controller().settings().listPath.isEmpty());
+        QVERIFY(fixture->services.dialogs.shown.isEmpty());
+    }
+
     // A remembered list that is gone by the next start is set aside at
     // "Starten" with a sentence for the child, and forgotten.
     void aRememberedListThatIsGoneIsSetAside()
