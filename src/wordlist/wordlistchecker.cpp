@@ -58,20 +58,6 @@ bool isEverShown(int line)
     return line == 1 || (line > ExerciseFile::LineStep && line <= ExerciseFile::LastLine);
 }
 
-// A text's width on the main window, in pixels of the design's 96 dots per
-// inch, whatever the screen the checker runs on.
-int designWidth(const QString &text, qreal points)
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        constexpr int DotsPerMeterAt96Dpi = 3780;
-        image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
-        image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
-        return image;
-    }();
-    return qCeil(QFontMetricsF(platform::screenFont(points), &device).horizontalAdvance(text));
-}
-
 // Checks one file; each check adds what it finds.
 class FileCheck
 {
@@ -590,6 +576,18 @@ void FileCheck::checkCues()
 }
 
 } // namespace
+
+int designWidth(const QString &text, qreal points)
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        constexpr int DotsPerMeterAt96Dpi = 3780;
+        image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+        image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+        return image;
+    }();
+    return qCeil(QFontMetricsF(platform::screenFont(points), &device).horizontalAdvance(text));
+}
 
 QString Finding::severityName() const
 {

@@ -6,8 +6,10 @@
 // best-results table.
 
 #include "exercise/exercisefile.h"
+#include "exercise/exerciselayout.h"
 #include "exercise/exerciseline.h"
 #include "wordlist/spellingcues.h"
+#include "wordlist/wordlistchecker.h"
 #include "exercise/spellingpoint.h"
 #include "platform/installation.h"
 #include "platform/codepage.h"
@@ -295,21 +297,23 @@ void TstContent::wordList()
 void TstContent::exerciseLine_data()
 {
     QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("shown"); // lines 2 and 3 of an exercise file never are
     for (const QString &name : ExerciseFiles) {
         const QStringList lines = readLines(DataFolder + QLatin1Char('/') + name);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            QTest::addRow("%s:%lld", qPrintable(name), static_cast<long long>(i + 1)) << lines.at(i);
+            QTest::addRow("%s:%lld", qPrintable(name), static_cast<long long>(i + 1)) << lines.at(i) << (i + 1 == 1 || i + 1 > ExerciseFile::LineStep);
     }
     for (const QString &name : wordLists()) {
         const QStringList lines = listExerciseLines(name);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            QTest::addRow("%s:%lld", qPrintable(name), static_cast<long long>(i + 1)) << lines.at(i);
+            QTest::addRow("%s:%lld", qPrintable(name), static_cast<long long>(i + 1)) << lines.at(i) << true;
     }
 }
 
 void TstContent::exerciseLine()
 {
     QFETCH(QString, line);
+    QFETCH(bool, shown);
     QCOMPARE(line.count(QLatin1Char('|')), 7);
     const auto exercise = parseExerciseLine(line);
     QVERIFY(exercise);
@@ -335,6 +339,16 @@ void TstContent::exerciseLine()
 
     // Voortgang and practice "op maat" count a point by its known label.
     QVERIFY2(spellingPointFromLabel(exercise->spellingPoint), qPrintable(exercise->spellingPoint));
+
+    // Nothing a child reads runs over its place: a group still fits its oval
+    // when it grows on being chosen.
+    if (!shown)
+        return;
+    using namespace exerciselayout;
+    QVERIFY2(designWidth(exercise->gappedWord, WordPoints) <= BigPictureBox.left() - GappedWordBox.left(), qPrintable(exercise->gappedWord));
+    QVERIFY2(designWidth(exercise->word, WordPoints) <= WholeWordBox.width(), qPrintable(exercise->word));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(designWidth(exercise->choices.at(i), ChoiceChosenPoints) <= ChoiceBoxes[i].width(), qPrintable(exercise->choices.at(i)));
 }
 
 void TstContent::noCueBeatsSpelling_data()
