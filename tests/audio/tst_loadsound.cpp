@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Vindrel developers
 
 #include "audio/soundeffects.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 
 #include <QDir>
 #include <QFile>

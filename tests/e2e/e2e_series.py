@@ -14,6 +14,7 @@ about 3.5 seconds after AFSLUITEN, through the goodbye screen.
 """
 
 import argparse
+import csv
 import os
 import shutil
 import sys
@@ -187,6 +188,45 @@ def play(args, work, display):
     if not GOODBYE_DELAY <= waited <= GOODBYE_DELAY + 6:
         raise Failure("the program ended %.2f s after AFSLUITEN was clicked" % waited)
     print("series played, scores stored, program ended %.2f s after AFSLUITEN" % waited)
+
+
+def play_from_the_settings(args, work, display, lay_out_lists, choose_in_settings):
+    """Plays a series of ten right on the real program after a choice in the
+    settings panel: lay_out_lists(folder, env) puts the word lists in place
+    first, choose_in_settings(screen, player) makes the choice with the panel
+    open. Gives the answer log's rows."""
+    display.add_key(EDIAERESIS_KEYSYM)
+    folder = os.path.join(work, "app")
+    os.mkdir(folder)
+    make_application_folder(folder, args.app, args.data, args.fixtures)
+    env = program_environment(display.name, work)
+    lay_out_lists(folder, env)
+    with started(at_zoom([os.path.join(folder, "vindrel")], 1), folder, env):
+        screen = Screen(display.name)
+        player = Player(screen)
+        player.give_name()
+        screen.wait_for("Starten", lambda: player.shown(MAIN_STARTEN))
+        screen.click(*centre(player.main, "imgInstellen"))
+        choose_in_settings(screen, player)
+        screen.click(*centre(player.main, "cmdInstellen"))
+        player.play_series()
+        player.ask_for_scores()
+
+    with open(os.path.join(env["XDG_DATA_HOME"], "Vindrel", "antwoorden.csv"), encoding="utf-8", newline="") as log:
+        rows = list(csv.reader(log))[1:]
+    if len(rows) != SERIES_LENGTH:
+        raise Failure("the answer log holds %d answers, not %d: %r" % (len(rows), SERIES_LENGTH, rows))
+    return rows
+
+
+def run_with_lists(play_with):
+    """Runs play_with(args, work, display) with the arguments of the tests that play word lists."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--app", required=True, help="the built vindrel executable")
+    parser.add_argument("--data", required=True, help="the shipped data folder (Beeld, Geluid)")
+    parser.add_argument("--fixtures", required=True, help="the folder with keuze1.gif to keuze3.gif")
+    args = parser.parse_args()
+    return run_test(lambda work, display: play_with(args, work, display))
 
 
 def main():

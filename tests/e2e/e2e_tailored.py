@@ -12,14 +12,11 @@ that the answer log names every answer "op maat", with a word of either list
 and that word's own spelling point, and no word twice.
 """
 
-import argparse
-import csv
 import os
 import sys
 
-import desktop
-from desktop import Failure, Screen, centre, program_environment, run_test, started
-from e2e_series import EDIAERESIS_KEYSYM, SERIES_LENGTH, Player, make_application_folder
+from desktop import Failure, centre
+from e2e_series import SERIES_LENGTH, play_from_the_settings, run_with_lists
 
 LIST_SIZE = 8
 # Each list's spelling point, letter groups and words around the gap.
@@ -38,12 +35,7 @@ def word_list(title):
     return ("\r\n".join(lines) + "\r\n").encode("cp1252")
 
 
-def play(args, work, display):
-    display.add_key(EDIAERESIS_KEYSYM)
-    folder = os.path.join(work, "app")
-    os.mkdir(folder)
-    make_application_folder(folder, args.app, args.data, args.fixtures)
-    env = program_environment(display.name, work)
+def lay_out_lists(folder, env):
     own = os.path.join(env["XDG_DATA_HOME"], "Vindrel", "woordenlijsten")
     shipped = os.path.join(folder, "Woordenlijsten")
     for path, title in ((shipped, "Lange a"), (own, "Ei en ij")):
@@ -51,21 +43,10 @@ def play(args, work, display):
         with open(os.path.join(path, title + ".txt"), "wb") as out:
             out.write(word_list(title))
 
-    with started(desktop.at_zoom([os.path.join(folder, "vindrel")], 1), folder, env):
-        screen = Screen(display.name)
-        player = Player(screen)
-        player.give_name()
-        screen.wait_for("Starten", lambda: player.shown(desktop.MAIN_STARTEN))
-        screen.click(*centre(player.main, "imgInstellen"))
-        screen.click(*centre(player.main, "chkOpMaat"))
-        screen.click(*centre(player.main, "cmdInstellen"))
-        player.play_series()
-        player.ask_for_scores()
 
-    with open(os.path.join(env["XDG_DATA_HOME"], "Vindrel", "antwoorden.csv"), encoding="utf-8", newline="") as log:
-        rows = list(csv.reader(log))[1:]
-    if len(rows) != SERIES_LENGTH:
-        raise Failure("the answer log holds %d answers, not %d: %r" % (len(rows), SERIES_LENGTH, rows))
+def play(args, work, display):
+    rows = play_from_the_settings(args, work, display, lay_out_lists,
+                                  lambda screen, player: screen.click(*centre(player.main, "chkOpMaat")))
     points = {before: point for point, _, before, _ in LISTS.values()}
     for row in rows:
         if row[2] != "op maat" or points.get(row[3][:1]) != row[4] or row[6] != "goed":
@@ -76,14 +57,5 @@ def play(args, work, display):
     print("a series of %d played \"op maat\" from both lists: %r" % (SERIES_LENGTH, words))
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--app", required=True, help="the built vindrel executable")
-    parser.add_argument("--data", required=True, help="the shipped data folder (Beeld, Geluid)")
-    parser.add_argument("--fixtures", required=True, help="the folder with keuze1.gif to keuze3.gif")
-    args = parser.parse_args()
-    return run_test(lambda work, display: play(args, work, display))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_with_lists(play))

@@ -12,15 +12,12 @@ of ten right, and checks that every answer in the answer log carries the
 list's name and one of its words.
 """
 
-import argparse
-import csv
 import os
 import shutil
 import sys
 
-import desktop
-from desktop import Failure, Screen, centre, program_environment, run_test, started
-from e2e_series import CHOICE_COLOURS, EDIAERESIS_KEYSYM, SERIES_LENGTH, Player, make_application_folder
+from desktop import Failure, centre
+from e2e_series import CHOICE_COLOURS, SERIES_LENGTH, play_from_the_settings, run_with_lists
 
 LIST_TITLE = "Week 12"
 GROUPS = ["aa", "ee", "oo"]
@@ -41,49 +38,27 @@ def word_list(beside):
     return ("\r\n".join(lines) + "\r\n").encode("cp1252")
 
 
-def play(args, work, display):
-    display.add_key(EDIAERESIS_KEYSYM)
-    folder = os.path.join(work, "app")
-    os.mkdir(folder)
-    make_application_folder(folder, args.app, args.data, args.fixtures)
-    env = program_environment(display.name, work)
+def lay_out_list(fixtures, env):
     lists = os.path.join(env["XDG_DATA_HOME"], "Vindrel", "woordenlijsten")
     os.makedirs(lists)
     with open(os.path.join(lists, "week12.txt"), "wb") as out:
-        out.write(word_list({"fixtures": args.fixtures, "folder": lists}))
+        out.write(word_list({"fixtures": fixtures, "folder": lists}))
 
-    with started(desktop.at_zoom([os.path.join(folder, "vindrel")], 1), folder, env):
-        screen = Screen(display.name)
-        player = Player(screen)
-        player.give_name()
-        screen.wait_for("Starten", lambda: player.shown(desktop.MAIN_STARTEN))
-        screen.click(*centre(player.main, "imgInstellen"))
-        screen.click(*centre(player.main, "cboLijst"))
-        # The popup opens on "(geen lijst)"; the list is the one below it. The
-        # popup has no title to wait for: xdotool gives it a moment.
-        screen.run("xdotool", "sleep", "0.5", "key", "Down", "sleep", "0.2", "key", "Return")
-        screen.click(*centre(player.main, "cmdInstellen"))
-        player.play_series()
-        player.ask_for_scores()
 
-    with open(os.path.join(env["XDG_DATA_HOME"], "Vindrel", "antwoorden.csv"), encoding="utf-8", newline="") as log:
-        rows = list(csv.reader(log))[1:]
-    if len(rows) != SERIES_LENGTH:
-        raise Failure("the answer log holds %d answers, not %d: %r" % (len(rows), SERIES_LENGTH, rows))
+def choose_the_list(screen, player):
+    screen.click(*centre(player.main, "cboLijst"))
+    # The popup opens on "(geen lijst)"; the list is the one below it. The
+    # popup has no title to wait for: xdotool gives it a moment.
+    screen.run("xdotool", "sleep", "0.5", "key", "Down", "sleep", "0.2", "key", "Return")
+
+
+def play(args, work, display):
+    rows = play_from_the_settings(args, work, display, lambda folder, env: lay_out_list(args.fixtures, env), choose_the_list)
     for row in rows:
         if row[2] != LIST_TITLE or not row[3].startswith("l") or row[6] != "goed":
             raise Failure("an answer not from the list, or not right: %r" % row)
     print("a series of %d played from the list %r; the answer log names it" % (SERIES_LENGTH, LIST_TITLE))
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--app", required=True, help="the built vindrel executable")
-    parser.add_argument("--data", required=True, help="the shipped data folder (Beeld, Geluid)")
-    parser.add_argument("--fixtures", required=True, help="the folder with keuze1.gif to keuze3.gif")
-    args = parser.parse_args()
-    return run_test(lambda work, display: play(args, work, display))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_with_lists(play))

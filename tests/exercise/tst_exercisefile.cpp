@@ -3,7 +3,7 @@
 
 #include "exercise/exercisefile.h"
 #include "platform/codepage.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 
 #include <QDir>
 #include <QFile>

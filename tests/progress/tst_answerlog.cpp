@@ -4,7 +4,7 @@
 #include "childprocess.h"
 #include "fakeservices.h"
 #include "scorefixtures.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 #include "progress/answerlog.h"
 #include "progress/answerrecorder.h"
 

@@ -4,7 +4,7 @@
 #include "fakeservices.h"
 #include "progressfixture.h"
 #include "progress/ui/progressscreen.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 #include "progress/ui/spellingpointbars.h"
 
 #include <QCategoryAxis>

@@ -8,7 +8,7 @@
 #include "wordlist/wordlistchecker.h"
 #include "platform/codepage.h"
 #include "exercise/exercisefile.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 
 #include <QDir>
 #include <QFile>
