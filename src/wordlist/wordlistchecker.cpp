@@ -70,6 +70,7 @@ public:
     }
 
     CheckedFile run();
+    CheckedFile run(const QByteArray &bytes);
 
 private:
     void add(int line, Severity severity, const QString &problem, const QString &action)
@@ -123,7 +124,11 @@ CheckedFile FileCheck::run()
         }
         return {m_path, false, m_findings};
     }
-    const QByteArray &bytes = content.bytes;
+    return run(content.bytes);
+}
+
+CheckedFile FileCheck::run(const QByteArray &bytes)
+{
     const QStringList lines = platform::splitLines(platform::decodeText(bytes));
 
     checkBytes(bytes, lines);
@@ -676,6 +681,11 @@ WordListChecker::Kind WordListChecker::kindOf(const QString &path)
 CheckedFile WordListChecker::check(const QString &path) const
 {
     return FileCheck(path, m_applicationFolder).run();
+}
+
+CheckedFile WordListChecker::check(const QString &path, const QByteArray &contents) const
+{
+    return FileCheck(path, m_applicationFolder).run(contents);
 }
 
 QList<CheckedFile> WordListChecker::check(const QStringList &paths) const

@@ -72,6 +72,8 @@ public:
     explicit WordListChecker(const QString &applicationFolder);
 
     CheckedFile check(const QString &path) const;
+    // A list not yet saved: contents as they would be written to path.
+    CheckedFile check(const QString &path, const QByteArray &contents) const;
     QList<CheckedFile> check(const QStringList &paths) const;
 
 private:
