@@ -33,11 +33,17 @@ public:
     // timer's event: answered gets true for "Ja" once the box has closed,
     // unless context is gone by then.
     virtual void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
-                           std::function<void(bool)> answered) = 0;
+                           std::function<void(bool)> answered)
+        = 0;
 
     // A message box with the warning icon and "OK", for files that are
     // missing or damaged.
     virtual void warn(QWidget *parent, const QString &title, const QString &text) = 0;
+
+    // Asks for one existing file, starting in folder and showing the files
+    // that nameFilter ("Plaatjes (*.png *.gif)") lets through; the empty text
+    // when cancelled.
+    virtual QString askFile(QWidget *parent, const QString &title, const QString &folder, const QString &nameFilter) = 0;
 };
 
 } // namespace platform

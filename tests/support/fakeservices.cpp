@@ -104,6 +104,14 @@ void ScriptedDialogs::warn(QWidget *, const QString &title, const QString &text)
         whileOpen();
 }
 
+QString ScriptedDialogs::askFile(QWidget *, const QString &title, const QString &folder, const QString &)
+{
+    shown.append({QStringLiteral("file"), title, folder});
+    if (whileOpen)
+        whileOpen();
+    return fileAnswer;
+}
+
 bool RecordingLinkOpener::open(const QUrl &address)
 {
     opened.append(address);
@@ -111,7 +119,7 @@ bool RecordingLinkOpener::open(const QUrl &address)
 }
 
 FakeServices::FakeServices()
-    : services{&clock, &random, &dialogs, &links, &sound, [this] { return audio.createMediaPlayer(); }}
+    : services {&clock, &random, &dialogs, &links, &sound, [this] { return audio.createMediaPlayer(); }}
 {
 }
 
