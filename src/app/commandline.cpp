@@ -19,33 +19,31 @@ struct OptionText
     const char *valueName = nullptr;
 };
 
-const OptionText CheckOption {{QStringLiteral("controleer"), QStringLiteral("check")},
-                              "Controleer eigen woordenlijsten: per regel wat er mis zou gaan en wat u eraan kunt doen. "
-                              "Zonder BESTAND vraagt een venster welke lijsten."};
-const OptionText RewriteOption {{QStringLiteral("herschrijf"), QStringLiteral("fix")},
-                                "Schrijf de lijsten eerst om naar Windows-1252 met CR LF; het origineel blijft bewaard als "
-                                "BESTAND.bak."};
-const OptionText ProgressOption {{QStringLiteral("voortgang"), QStringLiteral("progress")},
-                                 "Toon per kind welke spellingpunten het al kent en welke woorden het vaak fout schrijft."};
-const OptionText MakeOption {
-    {QStringLiteral("maak"), QStringLiteral("make")},
-    "Maak een woordenlijst uit WOORDEN, een tekstbestand met een woord per regel: Vindrel stelt per woord "
-    "het gat en twee foute lettergroepen voor, toont ze en bewaart de lijst bij uw eigen woordenlijsten.",
-    "WOORDEN"};
-const OptionText WordListOption {{QStringLiteral("woordenlijst"), QStringLiteral("wordlist")},
-                                 "Open het venster \"Woordenlijst maken\": typ of plak woorden, pas de voorgestelde oefeningen "
-                                 "aan, kies plaatjes en bewaar de lijst bij uw eigen woordenlijsten."};
-const OptionText NameOption {{QStringLiteral("naam"), QStringLiteral("name")},
-                             "De naam van de lijst die --maak maakt, zoals het spel hem toont; zonder deze optie de naam van "
-                             "het bestand WOORDEN.",
-                             "NAAM"};
-const OptionText ZoomOption {{QStringLiteral("zoom")},
-                             "Speel met alle schermen FACTOR keer vergroot, van 1 (de oorspronkelijke grootte) tot en met 10, "
-                             "bijvoorbeeld --zoom 1.5. Zonder deze optie vullen de schermen het venster.",
-                             "FACTOR"};
-const OptionText HelpOption {{QStringLiteral("h"), QStringLiteral("help")}, "Toon deze uitleg."};
-const OptionText VersionOption {{QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("versie")},
-                                "Toon het versienummer."};
+const OptionText CheckOption{{QStringLiteral("controleer"), QStringLiteral("check")},
+                             "Controleer eigen woordenlijsten: per regel wat er mis zou gaan en wat u eraan kunt doen. "
+                             "Zonder BESTAND vraagt een venster welke lijsten."};
+const OptionText RewriteOption{{QStringLiteral("herschrijf"), QStringLiteral("fix")},
+                               "Schrijf de lijsten eerst om naar Windows-1252 met CR LF; het origineel blijft bewaard als "
+                               "BESTAND.bak."};
+const OptionText ProgressOption{{QStringLiteral("voortgang"), QStringLiteral("progress")},
+                                "Toon per kind welke spellingpunten het al kent en welke woorden het vaak fout schrijft."};
+const OptionText MakeOption{{QStringLiteral("maak"), QStringLiteral("make")},
+                            "Maak een woordenlijst uit WOORDEN, een tekstbestand met een woord per regel: Vindrel stelt per woord "
+                            "het gat en twee foute lettergroepen voor, toont ze en bewaart de lijst bij uw eigen woordenlijsten.",
+                            "WOORDEN"};
+const OptionText WordListOption{{QStringLiteral("woordenlijst"), QStringLiteral("wordlist")},
+                                "Open het venster \"Woordenlijst maken\": typ of plak woorden, pas de voorgestelde oefeningen "
+                                "aan, kies plaatjes en bewaar de lijst bij uw eigen woordenlijsten."};
+const OptionText NameOption{{QStringLiteral("naam"), QStringLiteral("name")},
+                            "De naam van de lijst die --maak maakt, zoals het spel hem toont; zonder deze optie de naam van "
+                            "het bestand WOORDEN.",
+                            "NAAM"};
+const OptionText ZoomOption{{QStringLiteral("zoom")},
+                            "Speel met alle schermen FACTOR keer vergroot, van 1 (de oorspronkelijke grootte) tot en met 10, "
+                            "bijvoorbeeld --zoom 1.5. Zonder deze optie vullen de schermen het venster.",
+                            "FACTOR"};
+const OptionText HelpOption{{QStringLiteral("h"), QStringLiteral("help")}, "Toon deze uitleg."};
+const OptionText VersionOption{{QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("versie")}, "Toon het versienummer."};
 const OptionText *const Options[] = {&CheckOption,    &RewriteOption, &MakeOption, &NameOption,   &WordListOption,
                                      &ProgressOption, &ZoomOption,    &HelpOption, &VersionOption};
 
@@ -87,8 +85,8 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const OptionText *option : Options)
-        parser.addOption(
-            QCommandLineOption(option->names, QString::fromUtf8(option->description), QString::fromUtf8(option->valueName)));
+        parser.addOption(QCommandLineOption(option->names, QString::fromUtf8(option->description),
+                                            QString::fromUtf8(option->valueName)));
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -101,8 +99,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
         else if (zoomLacksValue)
             result.message = zoomMistake(QString());
         else if (arguments.last().endsWith(QStringLiteral("-maak")) || arguments.last().endsWith(QStringLiteral("-make")))
-            result.message = mistake(
-                QStringLiteral("--maak heeft de naam van een bestand met woorden nodig, bijvoorbeeld --maak woorden.txt."));
+            result.message = mistake(QStringLiteral("--maak heeft de naam van een bestand met woorden nodig, bijvoorbeeld --maak woorden.txt."));
         else
             result.message = mistake(QStringLiteral("deze opdracht is niet te volgen."));
         return result;
@@ -129,8 +126,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
         result.message = zoomMistake(parser.value(ZoomOption.names.first()));
     } else if (zoomGiven && (check || progress || makeInWindow)) {
         result.mode = CommandLine::Mode::Mistake;
-        result.message
-            = mistake(QStringLiteral("--zoom hoort bij het spel, niet bij --controleer, --voortgang of --woordenlijst."));
+        result.message = mistake(QStringLiteral("--zoom hoort bij het spel, niet bij --controleer, --voortgang of --woordenlijst."));
     } else if (makeInWindow && (check || progress || make || named || !result.files.isEmpty())) {
         result.mode = CommandLine::Mode::Mistake;
         result.message = mistake(QStringLiteral("--woordenlijst gaat alleen, zonder andere opties of bestanden."));
@@ -162,11 +158,10 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
 
 QString commandLineHelp()
 {
-    QString text = QStringLiteral(
-        "Gebruik: vindrel [--zoom FACTOR | --controleer [--herschrijf] BESTAND... | --maak WOORDEN [--naam NAAM] | "
-        "--woordenlijst | --voortgang]\n\n"
-        "Zonder opties start Vindrel, het spel.\n\n"
-        "Opties:\n");
+    QString text = QStringLiteral("Gebruik: vindrel [--zoom FACTOR | --controleer [--herschrijf] BESTAND... | --maak WOORDEN [--naam NAAM] | "
+                                  "--woordenlijst | --voortgang]\n\n"
+                                  "Zonder opties start Vindrel, het spel.\n\n"
+                                  "Opties:\n");
     for (const OptionText *option : Options) {
         QString names = spelledOut(option->names);
         if (option->valueName)

@@ -21,12 +21,12 @@
 namespace {
 
 const QString CheckWithoutWindow = QStringLiteral("Geef de lijsten mee: vindrel --controleer BESTAND...");
-const QString ProgressNeedsAScreen
-    = QStringLiteral("Start vindrel --voortgang op een computer met een beeldscherm, of kies \"Voortgang bekijken\" in het menu "
-                     "van het bureaublad.");
-const QString MakeNeedsAScreen
-    = QStringLiteral("Start vindrel --woordenlijst op een computer met een beeldscherm, of maak de lijst in een terminal met "
-                     "vindrel --maak WOORDEN.");
+const QString ProgressNeedsAScreen =
+    QStringLiteral("Start vindrel --voortgang op een computer met een beeldscherm, of kies \"Voortgang bekijken\" in het menu "
+                   "van het bureaublad.");
+const QString MakeNeedsAScreen =
+    QStringLiteral("Start vindrel --woordenlijst op een computer met een beeldscherm, of maak de lijst in een terminal met "
+                   "vindrel --maak WOORDEN.");
 const QString NotOnItsOwnMessage = QStringLiteral("vindrel-volwassenen: start dit programma met vindrel --voortgang, "
                                                   "vindrel --controleer of vindrel --woordenlijst.");
 

@@ -33,8 +33,7 @@ public:
     // timer's event: answered gets true for "Ja" once the box has closed,
     // unless context is gone by then.
     virtual void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
-                           std::function<void(bool)> answered)
-        = 0;
+                           std::function<void(bool)> answered) = 0;
 
     // A message box with the warning icon and "OK", for files that are
     // missing or damaged.

@@ -16,13 +16,12 @@ namespace wordlist {
 
 namespace {
 
-const QStringList PictureExtensions
-    = {QStringLiteral("gif"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")};
+const QStringList PictureExtensions = {QStringLiteral("gif"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")};
 
 QString lineOf(const ExerciseLine &exercise)
 {
-    return QStringList {exercise.picturePath, exercise.word,       exercise.gappedWord,  exercise.choices[0],
-                        exercise.choices[1],  exercise.choices[2], exercise.rightChoice, exercise.spellingPoint}
+    return QStringList{exercise.picturePath, exercise.word, exercise.gappedWord, exercise.choices[0], exercise.choices[1],
+                       exercise.choices[2], exercise.rightChoice, exercise.spellingPoint}
         .join(QLatin1Char('|'));
 }
 
@@ -122,11 +121,9 @@ QString saveList(const MadeList &list, ExistingList existing)
 {
     const QString shown = QDir::toNativeSeparators(list.path);
     if (existing == ExistingList::Keep && QFileInfo::exists(list.path))
-        return QStringLiteral("Er is al een lijst %1; kies een andere naam met --naam, of gooi de oude lijst eerst weg.")
-            .arg(shown);
+        return QStringLiteral("Er is al een lijst %1; kies een andere naam met --naam, of gooi de oude lijst eerst weg.").arg(shown);
     if (!QDir().mkpath(QFileInfo(list.path).absolutePath()))
-        return QStringLiteral("De map %1 kan niet gemaakt worden.")
-            .arg(QDir::toNativeSeparators(QFileInfo(list.path).absolutePath()));
+        return QStringLiteral("De map %1 kan niet gemaakt worden.").arg(QDir::toNativeSeparators(QFileInfo(list.path).absolutePath()));
     const QByteArray bytes = listFileContents(list.lines);
     QSaveFile file(list.path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

@@ -22,10 +22,10 @@ namespace wordlist {
 struct MadeList
 {
     QString name;
-    QString path; // where it is, or would be, saved
-    QList<WordProposal> proposals; // one per word, in order
-    QStringList pictures; // per word: the picture field, empty for none
-    QStringList lines; // the list's lines: the header, then one exercise per proposal
+    QString path;                   // where it is, or would be, saved
+    QList<WordProposal> proposals;  // one per word, in order
+    QStringList pictures;           // per word: the picture field, empty for none
+    QStringList lines;              // the list's lines: the header, then one exercise per proposal
 
     // How many words became an exercise.
     int exerciseCount() const;

@@ -119,7 +119,7 @@ bool RecordingLinkOpener::open(const QUrl &address)
 }
 
 FakeServices::FakeServices()
-    : services {&clock, &random, &dialogs, &links, &sound, [this] { return audio.createMediaPlayer(); }}
+    : services{&clock, &random, &dialogs, &links, &sound, [this] { return audio.createMediaPlayer(); }}
 {
 }
 

@@ -51,7 +51,7 @@ public:
     // start, moved on by the time advanced so far.
     QDateTime currentDateTime() const override { return start.addMSecs(m_now); }
 
-    QDateTime start {QDate(2026, 12, 14), QTime(9, 0)};
+    QDateTime start{QDate(2026, 12, 14), QTime(9, 0)};
 
     // Moves time on by the given span, firing every timer that falls due on
     // the way, in the order of their due times.
@@ -70,7 +70,7 @@ public:
     void reseedFromClock() override { ++reseeds; }
     double nextUniform() override;
 
-    QList<double> values {0.0};
+    QList<double> values{0.0};
     int reseeds = 0;
 
 private:
@@ -151,7 +151,7 @@ public:
     ScriptedRandom random;
     ScriptedDialogs dialogs;
     RecordingLinkOpener links;
-    TimedSoundOutput sound {clock};
+    TimedSoundOutput sound{clock};
     FakeAudio audio;
     platform::Services services;
 };
