@@ -301,7 +301,8 @@ void ListMakerScreen::showExercise()
 
 void ListMakerScreen::showFindings()
 {
-    if (m_draft.wordCount() == 0) {
+    // Without an exercise the checker can only say the list is empty.
+    if (m_draft.exerciseCount() == 0) {
         m_findings->setHtml(
             QStringLiteral("<p>Typ of plak links de woorden; hier komt wat er nog aan de lijst verbeterd kan worden.</p>"));
         return;
