@@ -256,7 +256,9 @@ void ListMakerScreen::showTable()
             picture->setIcon(QIcon(platform::loadPicture(pictureFile)));
         m_table->setItem(i, PictureColumn, picture);
     }
-    m_table->resizeColumnsToContents();
+    // The picture's column takes the room that is left.
+    for (int column = WordColumn; column < PictureColumn; ++column)
+        m_table->resizeColumnToContents(column);
     if (m_table->rowCount() > 0)
         m_table->setCurrentCell(std::clamp(row, 0, m_table->rowCount() - 1), WordColumn);
 }
