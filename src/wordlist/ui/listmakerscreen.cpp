@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,6 +58,13 @@ QTableWidgetItem *cell(const QString &text)
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
+}
+
+// Where a grown-up's own pictures most likely are.
+QString pictureFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
@@ -344,7 +352,7 @@ void ListMakerScreen::chooseOwnPicture()
         return;
     const QString file
         = m_dialogs.askFile(this, QStringLiteral("Welk plaatje hoort bij \"%1\"?").arg(m_draft.word(index).analysis.word),
-                            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), PictureFilter);
+                            pictureFolder(), PictureFilter);
     if (file.isEmpty())
         return;
     if (const QString problem = m_draft.useOwnPicture(index, file); !problem.isEmpty())
