@@ -27,13 +27,19 @@
 
 namespace {
 
-// The report goes to the terminal; no window opens and no sound device is
-// touched, so it also runs where there is no screen at all.
-int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
+// The checker measures text, which needs a platform, not a screen: it also
+// runs where there is no screen at all.
+void measureWithoutAScreen()
 {
-    // Measuring text needs a platform, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The report goes to the terminal; no window opens and no sound device is
+// touched.
+int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
+{
+    measureWithoutAScreen();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
 
@@ -54,10 +60,12 @@ int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
     return std::max(status, exitStatus(checked));
 }
 
-// Proposals for the words of a file, saved as a list of the user's own.
+// Proposals for the words of a file, saved as a list of the user's own once
+// the checker finds nothing in it that must be fixed.
 int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
 {
-    QCoreApplication app(argc, argv);
+    measureWithoutAScreen();
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString wordsFile = commandLine.files.first();
@@ -71,11 +79,19 @@ int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
     while (const std::optional<QString> line = reader.readLine())
         lines.append(*line);
     const QString name = commandLine.listName.isEmpty() ? QFileInfo(wordsFile).completeBaseName() : commandLine.listName;
-    const wordlist::MadeList list =
-        wordlist::makeList(wordlist::wordsOf(lines), name, platform::Installation::ofThisProgram(QDir::currentPath()));
+    const platform::Installation installation = platform::Installation::ofThisProgram(QDir::currentPath());
+    const wordlist::MadeList list = wordlist::makeList(wordlist::wordsOf(lines), name, installation);
     out << wordlist::proposalReport(list) << '\n';
     if (list.exerciseCount() == 0) {
         err << QStringLiteral("vindrel: geen enkel woord kreeg een oefening; er is niets bewaard.\n");
+        return 1;
+    }
+    // Checked as it would be saved, so that a list with errors is never saved.
+    const CheckedFile checked = WordListChecker(installation.applicationFolder()).check(list.path, wordlist::listBytes(list));
+    out << reportText({checked}) << '\n';
+    out.flush();
+    if (exitStatus({checked}) != 0) {
+        err << QStringLiteral("vindrel: de lijst heeft fouten (zie hierboven); er is niets bewaard.\n");
         return 1;
     }
     if (const QString problem = wordlist::saveList(list); !problem.isEmpty()) {

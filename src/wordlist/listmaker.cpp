@@ -83,10 +83,11 @@ MadeList makeList(const QStringList &words, const QString &name, const platform:
 
 QString proposalReport(const MadeList &list)
 {
-    QString report = QStringLiteral("Woordenlijst \"%1\": %2 van de %3 woorden kregen een oefening.\n\n")
+    QString report = QStringLiteral("Woordenlijst \"%1\": %2 van de %3 woorden %4 een oefening.\n\n")
                          .arg(list.name)
                          .arg(list.exerciseCount())
-                         .arg(list.proposals.size());
+                         .arg(list.proposals.size())
+                         .arg(list.exerciseCount() == 1 ? QStringLiteral("kreeg") : QStringLiteral("kregen"));
     for (qsizetype i = 0; i < list.proposals.size(); ++i) {
         const WordProposal &entry = list.proposals.at(i);
         if (!entry.proposal) {
@@ -104,6 +105,14 @@ QString proposalReport(const MadeList &list)
     return report;
 }
 
+QByteArray listBytes(const MadeList &list)
+{
+    QByteArray bytes;
+    for (const QString &line : list.lines)
+        bytes += platform::toWindows1252(line) + "\r\n";
+    return bytes;
+}
+
 QString saveList(const MadeList &list)
 {
     const QString shown = QDir::toNativeSeparators(list.path);
@@ -111,9 +120,7 @@ QString saveList(const MadeList &list)
         return QStringLiteral("Er is al een lijst %1; kies een andere naam met --naam, of gooi de oude lijst eerst weg.").arg(shown);
     if (!QDir().mkpath(QFileInfo(list.path).absolutePath()))
         return QStringLiteral("De map %1 kan niet gemaakt worden.").arg(QDir::toNativeSeparators(QFileInfo(list.path).absolutePath()));
-    QByteArray bytes;
-    for (const QString &line : list.lines)
-        bytes += platform::toWindows1252(line) + "\r\n";
+    const QByteArray bytes = listBytes(list);
     QSaveFile file(list.path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("De lijst kan niet bewaard worden als %1: %2.").arg(shown, file.errorString());

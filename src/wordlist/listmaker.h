@@ -49,8 +49,11 @@ MadeList makeList(const QStringList &words, const QString &name, const platform:
 // has none.
 QString proposalReport(const MadeList &list);
 
-// Writes the list's lines as Windows-1252 with CR LF, the folder made
-// first; an existing file is never replaced. An empty text when saved, else
+// The list's lines as they are saved: Windows-1252 with CR LF.
+QByteArray listBytes(const MadeList &list);
+
+// Writes listBytes() to the list's path, the folder made first; an existing
+// file is never replaced. An empty text when saved, else
 // why not, in Dutch.
 QString saveList(const MadeList &list);
 
