@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 const CheckedFile Checked{QStringLiteral("/school/groep4.txt"),
@@ -41,6 +43,22 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// The UTF-8 list in a folder of its own, checked and in the window.
+struct ShownList
+{
+    explicit ShownList(const QString &applicationFolder)
+        : checker(applicationFolder)
+    {
+        if (writeBytes(path, Utf8List))
+            window = std::make_unique<WordListCheckScreen>(checker, checker.check(QStringList{path}));
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("week12.txt"));
+    const WordListChecker checker;
+    std::unique_ptr<WordListCheckScreen> window;
+};
 
 QList<QPushButton *> convertButtons(const QWidget *window)
 {
@@ -83,11 +101,10 @@ private Q_SLOTS:
     // report shows the list as it now is.
     void convertsAndChecksAgain()
     {
-        QTemporaryDir lists;
-        const QString path = lists.filePath(QStringLiteral("week12.txt"));
-        QVERIFY(writeBytes(path, Utf8List));
-        const WordListChecker checker(m_applicationFolder.path());
-        WordListCheckScreen window(checker, checker.check(QStringList{path}));
+        const ShownList list(m_applicationFolder.path());
+        QVERIFY(list.window);
+        const QString &path = list.path;
+        WordListCheckScreen &window = *list.window;
         window.show();
         auto *report = window.findChild<QTextEdit *>(QStringLiteral("txtVerslag"));
         QVERIFY(report->toPlainText().contains(QStringLiteral("UTF-8")));
@@ -111,11 +128,10 @@ private Q_SLOTS:
     // cannot write: it stays as it is, and the window says why.
     void refusedConversionLeavesTheList()
     {
-        QTemporaryDir lists;
-        const QString path = lists.filePath(QStringLiteral("week12.txt"));
-        QVERIFY(writeBytes(path, Utf8List));
-        const WordListChecker checker(m_applicationFolder.path());
-        WordListCheckScreen window(checker, checker.check(QStringList{path}));
+        const ShownList list(m_applicationFolder.path());
+        QVERIFY(list.window);
+        const QString &path = list.path;
+        WordListCheckScreen &window = *list.window;
         const QByteArray changed = Utf8List + "\\Beeld\\kas.gif|k\xC5\x9Ds|k..s|\xC5\x9D|a|e|1|aa/a\n";
         QVERIFY(writeBytes(path, changed));
         const QString before = window.findChild<QTextEdit *>(QStringLiteral("txtVerslag"))->toPlainText();

@@ -123,11 +123,11 @@ void WordListCheckScreen::showReport()
             continue;
         const QString name = QFileInfo(checked.file).fileName();
         auto *button = new QPushButton(m_files.size() == 1 ? WordListChecker::ConvertButton
-                                                            : QStringLiteral("%1: %2").arg(name, WordListChecker::ConvertButton),
-                                        this);
+                                                           : QStringLiteral("%1: %2").arg(name, WordListChecker::ConvertButton),
+                                       this);
         button->setObjectName(QStringLiteral("cmdOmzetten"));
         button->setToolTip(QStringLiteral("Bewaart %1 als Windows-1252 met CR LF; het origineel blijft bewaard als %2.bak.")
-                                .arg(QDir::toNativeSeparators(checked.file), name));
+                               .arg(QDir::toNativeSeparators(checked.file), name));
         const QString file = checked.file;
         connect(button, &QPushButton::clicked, this, [this, file] { convert(file); });
         m_convertButtons->addWidget(button);
