@@ -266,8 +266,15 @@ CheckedFile FileCheck::run(const QByteArray &bytes)
 void FileCheck::checkBytes(const QByteArray &bytes, const QStringList &lines)
 {
     const platform::TextEncoding encoding = platform::detectEncoding(bytes);
-    const QString rewrite = QStringLiteral("Laat Vindrel het omzetten: klik op \"%1\" of typ vindrel --controleer --herschrijf %2")
-                                .arg(WordListChecker::ConvertButton, quoted(shownPath(m_path)));
+    // The rewrite refuses a line whose letters are a guess, or a character it
+    // cannot write.
+    const bool writable = encoding != platform::TextEncoding::Utf8WithOtherLines
+                          && std::none_of(lines.cbegin(), lines.cend(),
+                                          [](const QString &line) { return !platform::charactersOutsideWindows1252(line).isEmpty(); });
+    const QString rewrite = writable ? QStringLiteral("Laat Vindrel het omzetten: klik op \"%1\" of typ vindrel --controleer --herschrijf %2")
+                                           .arg(WordListChecker::ConvertButton, quoted(shownPath(m_path)))
+                                     : QStringLiteral("Vervang eerst de tekens die Windows-1252 niet kent; daarna kan Vindrel het "
+                                                      "omzetten.");
     if (encoding == platform::TextEncoding::Utf8 || encoding == platform::TextEncoding::Utf8WithByteOrderMark) {
         add(0, Severity::Advice,
             QStringLiteral("het bestand is bewaard als UTF-8, niet als Windows-1252. Vindrel leest het goed, "
@@ -306,13 +313,9 @@ void FileCheck::checkBytes(const QByteArray &bytes, const QStringList &lines)
             ++lf;
         }
     }
-    // The rewrite refuses a line whose letters are a guess, or a character it
-    // cannot write.
     const bool ownForm = (encoding == platform::TextEncoding::Ascii || encoding == platform::TextEncoding::Windows1252)
                          && lf == 0 && cr == 0;
-    m_convertible = !ownForm && encoding != platform::TextEncoding::Utf8WithOtherLines
-                    && std::none_of(lines.cbegin(), lines.cend(),
-                                    [](const QString &line) { return !platform::charactersOutsideWindows1252(line).isEmpty(); });
+    m_convertible = !ownForm && writable;
     if (lf == 0 && cr == 0)
         return;
     QString ends;
@@ -323,8 +326,9 @@ void FileCheck::checkBytes(const QByteArray &bytes, const QStringList &lines)
     else
         ends = QStringLiteral("niet allemaal op CR LF");
     add(0, Severity::Information, QStringLiteral("de regels eindigen %1, niet op CR LF zoals in Windows. Vindrel leest ze goed.").arg(ends),
-        QStringLiteral("Niets nodig; \"%1\" of vindrel --controleer --herschrijf zet ze om als u dat wilt.")
-            .arg(WordListChecker::ConvertButton));
+        writable ? QStringLiteral("Niets nodig; \"%1\" of vindrel --controleer --herschrijf zet ze om als u dat wilt.")
+                       .arg(WordListChecker::ConvertButton)
+                 : QStringLiteral("Niets nodig."));
 }
 
 void FileCheck::checkLineCount(const QStringList &lines)

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void usableList();
     void badFile_data();
     void badFile();
+    void convertible_data();
+    void convertible();
     void missingFile();
     void refusesWhatIsNoList_data();
     void refusesWhatIsNoList();
@@ -301,8 +303,8 @@ void TstWordListChecker::badFile_data()
     QTest::newRow("UTF-8 with a character Windows-1252 lacks")
         << utf8Bytes(usableWith(4, QStringLiteral("\\Beeld\\kds.png|k\u015Ds|k..s|\u015D|a|e|1|klinker")))
         << QStringList{QStringLiteral("%1: advies: het bestand is bewaard als UTF-8, niet als Windows-1252. Vindrel leest het goed, "
-                                      "maar oefenbestanden horen Windows-1252 te zijn. \u2192 Laat Vindrel het omzetten: klik op "
-                                      "\"Omzetten naar Windows-1252\" of typ vindrel --controleer --herschrijf \"%1\""),
+                                      "maar oefenbestanden horen Windows-1252 te zijn. \u2192 Vervang eerst de tekens die "
+                                      "Windows-1252 niet kent; daarna kan Vindrel het omzetten."),
                        line4 + QStringLiteral("fout: het teken \"\u015D\" bestaat niet in Windows-1252. \u2192 Vervang het door een "
                                               "letter die Windows-1252 wel kent (zoals ë, é of ï), of laat het weg.")};
     // Saved by an editor in UTF-16: read right, and named.
@@ -421,6 +423,31 @@ void TstWordListChecker::badFile()
 
     const bool anyError = std::any_of(expected.cbegin(), expected.cend(), [](const QString &l) { return l.contains(QStringLiteral(": fout: ")); });
     QCOMPARE(exitStatus({checked}), anyError ? 1 : 0);
+}
+
+// The window offers the rewrite for a file not yet in the program's own
+// form, unless the rewrite would refuse it.
+void TstWordListChecker::convertible_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("convertible");
+    const QStringList withDiaeresis = usableWith(4, QStringLiteral("\\Beeld\\kds.png|kdsë|k..së|d|a|e|1|klinker"));
+    QTest::newRow("Windows-1252 with CR LF") << windowsBytes(withDiaeresis) << false;
+    QTest::newRow("Windows-1252 with LF") << windowsBytes(withDiaeresis, "\n") << true;
+    QTest::newRow("UTF-8") << utf8Bytes(withDiaeresis) << true;
+    QTest::newRow("UTF-16") << utf16Bytes(withDiaeresis, true, true) << true;
+    QTest::newRow("UTF-8 with a character Windows-1252 lacks")
+        << utf8Bytes(usableWith(4, QStringLiteral("\\Beeld\\kds.png|k\u015Ds|k..s|\u015D|a|e|1|klinker"))) << false;
+    QByteArray mixed = utf8Bytes(withDiaeresis);
+    mixed.replace("\\kfs.png|kfs|k..s|", "\\kfs.png|kf\xEBs|k..\xEBs|");
+    QTest::newRow("UTF-8 with one Windows-1252 byte") << mixed << false;
+}
+
+void TstWordListChecker::convertible()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, convertible);
+    QCOMPARE(check(bytes).convertible, convertible);
 }
 
 void TstWordListChecker::missingFile()
