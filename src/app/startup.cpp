@@ -12,6 +12,7 @@
 #include "wordlist/listmaker.h"
 #include "wordlist/wordlistchecker.h"
 #include "wordlist/wordlistrewrite.h"
+#include "wordlist/wordlistshelf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +55,8 @@ int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
                 status = std::max(status, 1);
         }
     }
-    const WordListChecker checker(platform::Installation::ofThisProgram(QDir::currentPath()).applicationFolder());
+    const platform::Installation installation = platform::Installation::ofThisProgram(QDir::currentPath());
+    const WordListChecker checker(installation.applicationFolder(), wordlistshelf::folders(installation));
     const QList<CheckedFile> checked = checker.check(commandLine.files);
     out << reportText(checked);
     return std::max(status, exitStatus(checked));

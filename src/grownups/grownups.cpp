@@ -10,6 +10,7 @@
 #include "progress/ui/progressscreen.h"
 #include "wordlist/ui/wordlistcheckscreen.h"
 #include "wordlist/wordlistchecker.h"
+#include "wordlist/wordlistshelf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +37,7 @@ int checkInWindow(int &argc, char *argv[], const platform::Installation &install
     const QStringList files = WordListCheckScreen::askWordLists(installation);
     if (files.isEmpty())
         return 0;
-    const WordListChecker checker(installation.applicationFolder());
+    const WordListChecker checker(installation.applicationFolder(), wordlistshelf::folders(installation));
     auto *report = new WordListCheckScreen(checker, checker.check(files));
     report->show();
     return QApplication::exec();

@@ -158,10 +158,11 @@ bool isEverShown(int line)
 class FileCheck
 {
 public:
-    FileCheck(const QString &path, const QString &applicationFolder)
+    FileCheck(const QString &path, const QString &applicationFolder, const QStringList &choosableFolders)
         : m_path(path)
         , m_kind(WordListChecker::kindOf(path))
         , m_applicationFolder(applicationFolder)
+        , m_choosableFolders(choosableFolders)
     {
     }
 
@@ -177,6 +178,7 @@ private:
     void checkBytes(const QByteArray &bytes, const QStringList &lines);
     void checkLineCount(const QStringList &lines);
     void checkListLength();
+    void checkListFolder();
     void checkLine(int number, const QString &text);
     void checkFilling(int number, const ExerciseLine &exercise);
     void checkPicture(int number, const QString &picturePath);
@@ -193,6 +195,7 @@ private:
     QString m_path;
     WordListChecker::Kind m_kind;
     QString m_applicationFolder;
+    QStringList m_choosableFolders;
     QList<Finding> m_findings;
     QHash<QString, int> m_firstLineOfWord;
     QList<int> m_linesWithoutSpellingPoint;
@@ -251,6 +254,7 @@ CheckedFile FileCheck::run(const QByteArray &bytes)
                 checkLine(number, lines.at(number - 1));
         }
         checkListLength();
+        checkListFolder();
     }
     checkSeparators();
     checkSpellingPointLabels();
@@ -522,6 +526,26 @@ void FileCheck::checkListLength()
                 .arg(exerciselist::MostExercises),
             QStringLiteral("Verdeel de oefeningen over twee of meer lijsten."));
     }
+}
+
+// The settings offer the lists of a few folders only.
+void FileCheck::checkListFolder()
+{
+    if (m_choosableFolders.isEmpty())
+        return;
+    const auto sameFolder = [](const QString &folder) {
+        const QFileInfo info(folder);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    const QString folder = sameFolder(QFileInfo(m_path).absolutePath());
+    if (std::any_of(m_choosableFolders.cbegin(), m_choosableFolders.cend(),
+                    [&](const QString &choosable) { return sameFolder(choosable) == folder; }))
+        return;
+    add(0, Severity::Information,
+        QStringLiteral("de lijst staat niet in uw map met woordenlijsten, %1, dus kunt u hem bij de instellingen niet kiezen.")
+            .arg(quoted(shownPath(m_choosableFolders.last()))),
+        QStringLiteral("Kopieer de lijst naar die map, met de eigen plaatjes die ernaast staan."));
 }
 
 // A list's exercise without its picture shows a plain card, so a missing
@@ -864,8 +888,9 @@ int exitStatus(const QList<CheckedFile> &files)
 
 const QString WordListChecker::ConvertButton = QStringLiteral("Omzetten naar Windows-1252");
 
-WordListChecker::WordListChecker(const QString &applicationFolder)
+WordListChecker::WordListChecker(const QString &applicationFolder, const QStringList &choosableFolders)
     : m_applicationFolder(applicationFolder)
+    , m_choosableFolders(choosableFolders)
 {
 }
 
@@ -881,12 +906,12 @@ WordListChecker::Kind WordListChecker::kindOf(const QString &path)
 
 CheckedFile WordListChecker::check(const QString &path) const
 {
-    return FileCheck(path, m_applicationFolder).run();
+    return FileCheck(path, m_applicationFolder, m_choosableFolders).run();
 }
 
 CheckedFile WordListChecker::check(const QString &path, const QByteArray &contents) const
 {
-    return FileCheck(path, m_applicationFolder).run(contents);
+    return FileCheck(path, m_applicationFolder, m_choosableFolders).run(contents);
 }
 
 QList<CheckedFile> WordListChecker::check(const QStringList &paths) const

@@ -74,8 +74,10 @@ public:
     static Kind kindOf(const QString &path);
 
     // Pictures are looked for in applicationFolder (and beside a list), as
-    // the program does.
-    explicit WordListChecker(const QString &applicationFolder);
+    // the program does. choosableFolders: the folders whose lists the
+    // settings offer, the user's own last; when given, a list elsewhere is
+    // told so.
+    explicit WordListChecker(const QString &applicationFolder, const QStringList &choosableFolders = {});
 
     CheckedFile check(const QString &path) const;
     // A list not yet saved: contents as they would be written to path.
@@ -84,4 +86,5 @@ public:
 
 private:
     QString m_applicationFolder;
+    QStringList m_choosableFolders;
 };

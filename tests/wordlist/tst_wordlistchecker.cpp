@@ -126,6 +126,7 @@ private Q_SLOTS:
     void ownListLength_data();
     void ownListLength();
     void ownListFromASpreadsheet();
+    void ownListOutsideTheChoosableFolders();
     void shortExerciseFileAsASeriesPlaysIt();
 
 private:
@@ -599,6 +600,37 @@ void TstWordListChecker::ownListFromASpreadsheet()
                                                "\"|\", zoals een rekenblad ze bewaart; zo leest Vindrel de velden niet. \u2192 Vervang in "
                                                "het hele bestand elke tab door \"|\", bijvoorbeeld met Zoeken en vervangen in een "
                                                "teksteditor.")});
+}
+
+// The settings offer the lists of the program's folder and the user's own:
+// a list checked elsewhere is told where it must go.
+void TstWordListChecker::ownListOutsideTheChoosableFolders()
+{
+    QTemporaryDir user;
+    const QString own = user.filePath(QStringLiteral("woordenlijsten"));
+    QVERIFY(QDir().mkpath(own));
+    const QStringList choosable{m_applicationFolder.filePath(QStringLiteral("Woordenlijsten")), own};
+    const QByteArray list = "\\Beeld\\kaas.png|kaas|k..s|a|aa|e|2|aa/a\r\n";
+    const auto told = [&](const QString &path, const QStringList &folders) {
+        writeFile(path, list);
+        const QList<Finding> findings = WordListChecker(m_applicationFolder.path(), folders).check(path).findings;
+        return std::any_of(findings.cbegin(), findings.cend(),
+                           [](const Finding &f) { return f.problem.startsWith(QStringLiteral("de lijst staat niet in uw map")); });
+    };
+    QVERIFY(!told(QDir(own).filePath(QStringLiteral("week.txt")), choosable));
+    // The same folder reached another way is the same folder.
+    QVERIFY(!told(own + QStringLiteral("/../woordenlijsten/week2.txt"), choosable));
+    QVERIFY(!told(m_lists.filePath(QStringLiteral("week.txt")), QStringList()));
+
+    const QString elsewhere = m_lists.filePath(QStringLiteral("week.txt"));
+    writeFile(elsewhere, list);
+    QVERIFY(WordListChecker(m_applicationFolder.path(), choosable)
+                .check(elsewhere)
+                .findings.contains(Finding{0, Finding::Severity::Information,
+                                           QStringLiteral("de lijst staat niet in uw map met woordenlijsten, \"%1\", dus kunt u hem bij "
+                                                          "de instellingen niet kiezen.")
+                                               .arg(QDir::toNativeSeparators(own)),
+                                           QStringLiteral("Kopieer de lijst naar die map, met de eigen plaatjes die ernaast staan.")}));
 }
 
 // What the report says of an exercise file that is too short is what the
