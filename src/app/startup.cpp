@@ -89,7 +89,7 @@ int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
         return 1;
     }
     // Checked as it would be saved, so that a list with errors is never saved.
-    const CheckedFile checked = WordListChecker(installation.applicationFolder()).check(list.path, wordlist::listBytes(list));
+    const CheckedFile checked = WordListChecker(installation.applicationFolder()).check(list.path, wordlist::listFileContents(list.lines));
     out << reportText({checked}) << '\n';
     out.flush();
     if (exitStatus({checked}) != 0) {
@@ -164,6 +164,7 @@ int startVindrel(int argc, char *argv[])
     case CommandLine::Mode::Make:
         return makeInTerminal(argc, argv, commandLine);
     case CommandLine::Mode::CheckInWindow:
+    case CommandLine::Mode::MakeInWindow:
     case CommandLine::Mode::Progress:
         return startGrownUpsProgram(argv);
     case CommandLine::Mode::Play:
