@@ -12,6 +12,7 @@
 #include "wordlist/ui/listmakerscreen.h"
 #include "wordlist/ui/wordlistcheckscreen.h"
 #include "wordlist/wordlistchecker.h"
+#include "wordlist/wordlistshelf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,10 +39,11 @@ int checkInWindow(int &argc, char *argv[], const platform::Installation &install
     QTranslator dutch;
     programsetup::installDutchQtTexts(dutch);
 
-    const QStringList files = WordListCheckScreen::askWordLists(installation.applicationFile(QStringLiteral("Data")));
+    const QStringList files = WordListCheckScreen::askWordLists(installation);
     if (files.isEmpty())
         return 0;
-    auto *report = new WordListCheckScreen(WordListChecker(installation.applicationFolder()).check(files));
+    const WordListChecker checker(installation.applicationFolder(), wordlistshelf::folders(installation));
+    auto *report = new WordListCheckScreen(checker, checker.check(files));
     report->show();
     return QApplication::exec();
 }

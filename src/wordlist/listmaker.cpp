@@ -88,10 +88,11 @@ MadeList makeList(const QStringList &words, const QString &name, const platform:
 
 QString proposalReport(const MadeList &list)
 {
-    QString report = QStringLiteral("Woordenlijst \"%1\": %2 van de %3 woorden kregen een oefening.\n\n")
+    QString report = QStringLiteral("Woordenlijst \"%1\": %2 van de %3 woorden %4 een oefening.\n\n")
                          .arg(list.name)
                          .arg(list.exerciseCount())
-                         .arg(list.proposals.size());
+                         .arg(list.proposals.size())
+                         .arg(list.exerciseCount() == 1 ? QStringLiteral("kreeg") : QStringLiteral("kregen"));
     for (qsizetype i = 0; i < list.proposals.size(); ++i) {
         const WordProposal &entry = list.proposals.at(i);
         if (!entry.proposal) {
