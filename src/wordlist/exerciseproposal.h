@@ -75,7 +75,9 @@ std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, const Propo
 
 // The exercise on a chosen point: its form (the first fitting one where the
 // form given does not fit), the right group at rightPosition (clamped to
-// 1..3) and the first two candidates, or the wrong groups given.
+// 1..3) and the first two candidates, or the wrong groups given. A point
+// with no fitting form, which no proposal picks, keeps the form given with
+// all its mistakes, and the checker says which group is too wide.
 ExerciseProposal proposeExercise(const WordAnalysis &analysis, const PointInWord &point, int rightPosition, qsizetype form = 0,
                                  const WordCheck &isWord = {});
 

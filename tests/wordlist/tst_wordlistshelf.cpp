@@ -132,8 +132,11 @@ private Q_SLOTS:
         // Opened again unchanged, the list keeps its verdict.
         QCOMPARE(choosable(shelf), int(choosableBefore));
 
-        put(listPath(), platform::toWindows1252(lineAfter) + "\r\n", after);
-        put(picturePath(), pictureAfter, after);
+        // What did not change is left as it was, times and all.
+        if (lineAfter != lineBefore)
+            put(listPath(), platform::toWindows1252(lineAfter) + "\r\n", after);
+        if (pictureAfter != pictureBefore)
+            put(picturePath(), pictureAfter, after);
         QCOMPARE(choosable(shelf), int(choosableAfter));
         // As a shelf new to the files finds them.
         wordlistshelf::Shelf fresh;
