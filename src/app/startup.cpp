@@ -27,13 +27,19 @@
 
 namespace {
 
-// The report goes to the terminal; no window opens and no sound device is
-// touched, so it also runs where there is no screen at all.
-int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
+// Measuring text in the screens' font needs a platform, not a screen: the
+// commands that do it in a terminal run where there is no screen at all.
+void measureWithoutAScreen()
 {
-    // Measuring text needs a platform, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The report goes to the terminal; no window opens and no sound device is
+// touched.
+int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
+{
+    measureWithoutAScreen();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
 
@@ -55,9 +61,12 @@ int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
 }
 
 // Proposals for the words of a file, saved as a list of the user's own.
+// The proposals offer only letter groups that fit their ovals, so they too
+// measure text.
 int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
 {
-    QCoreApplication app(argc, argv);
+    measureWithoutAScreen();
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString wordsFile = commandLine.files.first();

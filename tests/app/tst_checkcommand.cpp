@@ -115,6 +115,27 @@ private Q_SLOTS:
         QCOMPARE(original.readAll(), teachers.readAll());
     }
 
+    // Words made into a list in a terminal without a screen: the proposals
+    // measure their letter groups all the same, and offer those that fit.
+    void makeWithoutAScreen()
+    {
+        QTemporaryDir dataHome;
+        const QString words = dataHome.filePath(QStringLiteral("woorden.txt"));
+        QFile file(words);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("leeuw\nmaan\n") > 0);
+        file.close();
+        const QByteArray userData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        const Run result = runProgram({QStringLiteral("--maak"), words});
+        if (userData.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", userData);
+        QVERIFY2(result.status == 0, qPrintable(QStringLiteral("%1\n%2").arg(result.status).arg(result.err)));
+        QVERIFY2(result.out.contains(QStringLiteral("leeuw: l..uw, ")), qPrintable(result.out));
+        QVERIFY2(result.out.contains(QStringLiteral("Bewaard als ") + QDir::toNativeSeparators(dataHome.path())), qPrintable(result.out));
+    }
+
     // Qt's own abort says in English to reinstall: a Dutch message instead,
     // whether no display is named or the one named cannot be reached.
     void noDisplayIsTold_data()
