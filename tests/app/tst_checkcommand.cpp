@@ -133,7 +133,8 @@ private Q_SLOTS:
             qputenv("XDG_DATA_HOME", userData);
         QVERIFY2(result.status == 0, qPrintable(QStringLiteral("%1\n%2").arg(result.status).arg(result.err)));
         QVERIFY2(result.out.contains(QStringLiteral("leeuw: l..uw, ")), qPrintable(result.out));
-        QVERIFY2(result.out.contains(QStringLiteral("Bewaard als ") + QDir::toNativeSeparators(dataHome.path())), qPrintable(result.out));
+        QVERIFY2(result.out.contains(QStringLiteral("Bewaard als ") + QDir::toNativeSeparators(dataHome.path())),
+                 qPrintable(result.out));
     }
 
     // Qt's own abort says in English to reinstall: a Dutch message instead,
