@@ -10,16 +10,10 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <map>
 
 namespace exerciselayout {
 
-namespace {
-
-// The screens' font at a size, measured at the design's 96 dots per inch.
-// The fonts do not change while the program runs, and the proposals measure
-// many groups: each size is set up once.
-const QFontMetricsF &metricsAt(qreal points)
+int designWidth(const QString &text, qreal points)
 {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
@@ -28,18 +22,7 @@ const QFontMetricsF &metricsAt(qreal points)
         image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
         return image;
     }();
-    static std::map<qreal, QFontMetricsF> sizes;
-    auto found = sizes.find(points);
-    if (found == sizes.end())
-        found = sizes.emplace(points, QFontMetricsF(platform::screenFont(points), &device)).first;
-    return found->second;
-}
-
-} // namespace
-
-int designWidth(const QString &text, qreal points)
-{
-    return qCeil(metricsAt(points).horizontalAdvance(text));
+    return qCeil(QFontMetricsF(platform::screenFont(points), &device).horizontalAdvance(text));
 }
 
 bool fitsChoiceOval(const QString &group, qsizetype choice)
