@@ -84,6 +84,7 @@ private Q_SLOTS:
         row("schroef", "..roef", "sch", "s", "sg", "schr");
         row("Schrift", "..rift", "Sch", "S", "Sg", "schr");
         row("oma", "..ma", "o", "oo", "oe", "open lettergreep");
+        row("bolletje", "bo..tje", "lle", "l", "le", "verkleinwoord");
         row("zonnig", "zonn..", "ig", "ug", "ich", "-ig/-lijk");
         row("web", "we..", "b", "p", "bb", "b/p aan het eind");
     }
