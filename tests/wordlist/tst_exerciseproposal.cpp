@@ -298,8 +298,9 @@ private Q_SLOTS:
                 QVERIFY2(places.value(point.key()).size() > 1, qPrintable(spellingPointLabel(point.key())));
         }
         // The same words give the same list.
+        const QList<WordProposal> again = proposeList(WeekWords);
         for (qsizetype i = 0; i < list.size(); ++i)
-            QCOMPARE(proposeList(WeekWords).at(i).proposal, list.at(i).proposal);
+            QCOMPARE(again.at(i).proposal, list.at(i).proposal);
     }
 
     // Words without a proposal keep their place in the list.
