@@ -155,6 +155,7 @@ int startVindrel(int argc, char *argv[])
     case CommandLine::Mode::Make:
         return makeInTerminal(argc, argv, commandLine);
     case CommandLine::Mode::CheckInWindow:
+    case CommandLine::Mode::MakeInWindow:
     case CommandLine::Mode::Progress:
         return startGrownUpsProgram(argv);
     case CommandLine::Mode::Play:

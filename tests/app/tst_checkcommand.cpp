@@ -153,6 +153,9 @@ private Q_SLOTS:
         QTest::newRow("Voortgang, no display") << QStringList{QStringLiteral("--voortgang")} << QString() << progress;
         QTest::newRow("Voortgang, a display that cannot be reached")
             << QStringList{QStringLiteral("--voortgang")} << unreachable << progress;
+        QTest::newRow("Woordenlijst maken, no display")
+            << QStringList{QStringLiteral("--woordenlijst")} << QString()
+            << QStringLiteral("Start vindrel --woordenlijst op een computer met een beeldscherm");
     }
 
     void noDisplayIsTold()
