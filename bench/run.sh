@@ -7,7 +7,7 @@
 # a log of 100,000 answers beside it too, memory with the main window shown, processor share
 # while idle and while a help window scrolls, and the benchmark programs
 # (help tick, sound latency, exercise loading and best-results update, the
-# proposed exercises' quality and speed, the answer log and Voortgang,
+# proposed exercises' quality and speed, opening the settings, the answer log and Voortgang,
 # practice "op maat" and its learner simulation).
 # Runs the real program on a virtual X display (Xvfb) without a sound card.
 set -euo pipefail
@@ -206,6 +206,7 @@ audio_latency=$(run_bench bench_audio env)
 engine=$(run_bench bench_engine env)
 progress=$(run_bench progress/bench_progress env QT_QPA_PLATFORM=offscreen)
 wordlist=$(run_bench wordlist/bench_wordlist env QT_QPA_PLATFORM=offscreen)
+shelf=$(run_bench wordlist/bench_shelf env QT_QPA_PLATFORM=offscreen)
 practice=$(run_bench practice/bench_practice env)
 learners=$(run_bench practice/bench_learners env)
 
@@ -289,6 +290,17 @@ that follows in the same window.
 
 \`\`\`
 $wordlist
+\`\`\`
+
+## Opening the settings: the shelf of lists (bench/wordlist/bench_shelf)
+
+The settings show every list with the checker's verdict on it. The first
+opening checks each shipped list, as every opening did before the verdicts
+were kept; later openings read each list and look at its pictures' sizes and
+times, and check again only what changed.
+
+\`\`\`
+$shelf
 \`\`\`
 
 ## Practice "op maat": mastery model and picker (bench/practice/bench_practice)

@@ -28,8 +28,8 @@
 
 namespace {
 
-// The checker measures text, which needs a platform, not a screen: it also
-// runs where there is no screen at all.
+// Measuring text in the screens' font needs a platform, not a screen: the
+// commands that do it in a terminal run where there is no screen at all.
 void measureWithoutAScreen()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -64,6 +64,8 @@ int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
 
 // Proposals for the words of a file, saved as a list of the user's own once
 // the checker finds nothing in it that must be fixed.
+// The proposals offer only letter groups that fit their ovals, so they too
+// measure text.
 int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
 {
     measureWithoutAScreen();

@@ -64,7 +64,7 @@ MainWindow::MainWindow(const platform::Services &services, const platform::Insta
     setWindowTitle(Caption);
     design::setFill(this, Background);
     if (m_listChoice.tailoredRemembered())
-        m_controller->setTailored(wordlistshelf::servingLists(wordlistshelf::allLists(m_installation)));
+        m_controller->setTailored(wordlistshelf::servingLists(m_shelf.allLists(m_installation)));
     else
         m_controller->setList(m_listChoice.remembered());
     resize(WindowBox.size());
@@ -327,7 +327,7 @@ void MainWindow::openHelp()
 
 void MainWindow::openSettings()
 {
-    const QList<wordlistshelf::Entry> lists = wordlistshelf::allLists(m_installation);
+    const QList<wordlistshelf::Entry> lists = m_shelf.allLists(m_installation);
     // "op maat" draws from the lists as they are now, a list saved a minute ago too.
     if (m_controller->settings().tailored)
         m_controller->setTailored(wordlistshelf::servingLists(lists));
@@ -342,7 +342,7 @@ void MainWindow::chooseList(const QString &path)
 
 void MainWindow::chooseTailored()
 {
-    m_controller->setTailored(wordlistshelf::servingLists(wordlistshelf::allLists(m_installation)));
+    m_controller->setTailored(wordlistshelf::servingLists(m_shelf.allLists(m_installation)));
     m_listChoice.rememberTailored();
 }
 

@@ -8,6 +8,7 @@
 #include "exercise/seriescontroller.h"
 #include "platform/installation.h"
 #include "screens/marquee.h"
+#include "wordlist/wordlistshelf.h"
 
 #include <QList>
 #include <QPointer>
@@ -94,6 +95,9 @@ private:
     MusicPlayer *m_music;
     SeriesController *m_controller;
     ListChoice m_listChoice;
+    // Kept for the window's life: opening the settings checks again only
+    // the lists that changed.
+    wordlistshelf::Shelf m_shelf;
     Marquee m_marquee;
     bool m_leaving = false;
     QPointer<BestResultsScreen> m_scores;

@@ -3,6 +3,8 @@
 
 #include "wordlist/exerciseproposal.h"
 
+#include "exercise/exerciselayout.h"
+
 #include <algorithm>
 
 namespace wordlist {
@@ -22,6 +24,35 @@ QString inWordCase(const WordAnalysis &analysis, const GapForm &form, const QStr
     if (form.start != 0 || group.isEmpty() || !analysis.word.at(0).isUpper())
         return group;
     return group.at(0).toUpper() + group.mid(1);
+}
+
+// The letters a form's right group holds, as the word shows them.
+QString rightGroupOf(const WordAnalysis &analysis, const GapForm &form)
+{
+    return analysis.word.mid(form.start, form.length);
+}
+
+// The form's mistakes as the word shows them, best first; only those that
+// fit their ovals, or all of them.
+QStringList mistakesOf(const WordAnalysis &analysis, const GapForm &gap, const WordCheck &isWord, bool onlyFitting)
+{
+    QStringList candidates;
+    for (const QString &group : gap.wrongGroups) {
+        const QString shown = inWordCase(analysis, gap, group);
+        if (!onlyFitting || exerciselayout::fitsEveryChoiceOval(shown))
+            candidates.append(shown);
+    }
+    if (isWord && candidates.size() > 2) {
+        std::stable_partition(candidates.begin() + 1, candidates.end(),
+                              [&](const QString &group) { return !isWord(filledIn(analysis, gap, group).toLower()); });
+    }
+    return candidates;
+}
+
+bool fitsOvals(const WordAnalysis &analysis, const GapForm &gap)
+{
+    return exerciselayout::fitsEveryChoiceOval(rightGroupOf(analysis, gap))
+        && mistakesOf(analysis, gap, {}, true).size() >= WrongGroupsPerExercise;
 }
 
 // The same word always gets the same place, and different words different
@@ -70,28 +101,31 @@ ExerciseLine ExerciseProposal::toExerciseLine(const QString &picturePath) const
 
 QStringList wrongGroupCandidates(const WordAnalysis &analysis, const PointInWord &point, qsizetype form, const WordCheck &isWord)
 {
-    const GapForm &gap = point.forms.at(std::clamp<qsizetype>(form, 0, point.forms.size() - 1));
-    QStringList candidates;
-    for (const QString &group : gap.wrongGroups)
-        candidates.append(inWordCase(analysis, gap, group));
-    if (isWord && candidates.size() > 2) {
-        std::stable_partition(candidates.begin() + 1, candidates.end(),
-                              [&](const QString &group) { return !isWord(filledIn(analysis, gap, group).toLower()); });
+    return mistakesOf(analysis, point.forms.at(std::clamp<qsizetype>(form, 0, point.forms.size() - 1)), isWord, true);
+}
+
+QList<qsizetype> fittingForms(const WordAnalysis &analysis, const PointInWord &point)
+{
+    QList<qsizetype> fitting;
+    for (qsizetype form = 0; form < point.forms.size(); ++form) {
+        if (fitsOvals(analysis, point.forms.at(form)))
+            fitting.append(form);
     }
-    return candidates;
+    return fitting;
 }
 
 std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, int groep)
 {
-    if (analysis.points.isEmpty())
-        return std::nullopt;
-    if (groep > 0) {
-        for (const PointInWord &point : analysis.points) {
-            if (spellingPointInfo(point.point).groep <= groep)
-                return point;
-        }
+    std::optional<PointInWord> first;
+    for (const PointInWord &point : analysis.points) {
+        if (fittingForms(analysis, point).isEmpty())
+            continue;
+        if (groep <= 0 || spellingPointInfo(point.point).groep <= groep)
+            return point;
+        if (!first)
+            first = point;
     }
-    return analysis.points.first();
+    return first;
 }
 
 std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, const ProposalOptions &options)
@@ -99,7 +133,7 @@ std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, const Propo
     if (options.points.isEmpty())
         return chosenPoint(analysis, options.groep);
     for (const PointInWord &point : analysis.points) {
-        if (options.points.contains(point.point))
+        if (options.points.contains(point.point) && !fittingForms(analysis, point).isEmpty())
             return point;
     }
     return std::nullopt;
@@ -108,16 +142,21 @@ std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, const Propo
 ExerciseProposal proposeExercise(const WordAnalysis &analysis, const PointInWord &point, int rightPosition, qsizetype form,
                                  const WordCheck &isWord)
 {
-    const qsizetype formIndex = std::clamp<qsizetype>(form, 0, point.forms.size() - 1);
+    qsizetype formIndex = std::clamp<qsizetype>(form, 0, point.forms.size() - 1);
+    const QList<qsizetype> fitting = fittingForms(analysis, point);
+    if (!fitting.isEmpty() && !fitting.contains(formIndex))
+        formIndex = fitting.first();
     const GapForm &gap = point.forms.at(formIndex);
-    const QStringList wrong = wrongGroupCandidates(analysis, point, formIndex, isWord);
+    // A point none of whose forms fits still gets its exercise, for a
+    // grown-up who asks for it; the checker then says which group is too wide.
+    const QStringList wrong = mistakesOf(analysis, gap, isWord, !fitting.isEmpty());
 
     ExerciseProposal proposal;
     proposal.word = analysis.word;
     proposal.gappedWord = analysis.word.left(gap.start) + Gap + analysis.word.mid(gap.start + gap.length);
     proposal.point = point.point;
     proposal.rightPosition = rightPosition;
-    arrange(proposal, analysis.word.mid(gap.start, gap.length), wrong.at(0), wrong.at(1));
+    arrange(proposal, rightGroupOf(analysis, gap), wrong.at(0), wrong.at(1));
     return proposal;
 }
 
@@ -126,7 +165,7 @@ std::optional<ExerciseProposal> proposeExercise(const WordAnalysis &analysis, co
     const std::optional<PointInWord> point = chosenPoint(analysis, options);
     if (!point)
         return std::nullopt;
-    return proposeExercise(analysis, *point, placeOf(analysis.word), 0, options.isWord);
+    return proposeExercise(analysis, *point, placeOf(analysis.word), fittingForms(analysis, *point).first(), options.isWord);
 }
 
 std::optional<ExerciseProposal> withWrongGroups(const ExerciseProposal &proposal, const QString &first, const QString &second)

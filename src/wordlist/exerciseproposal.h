@@ -49,21 +49,35 @@ struct ProposalOptions
     QList<SpellingPoint> points;
 };
 
+// An exercise offers two wrong groups.
+constexpr qsizetype WrongGroupsPerExercise = 2;
+
 // The mistakes offered for a point's form, best first: the contrast the
 // point is about (a against aa, d against t) always, then those that make
-// no known word before those that do.
+// no known word before those that do. Only groups that fit their ovals on
+// the main window, also when chosen: a wider one is cut off, and the
+// checker's advice to shorten it would leave the grown-up at a loss.
 QStringList wrongGroupCandidates(const WordAnalysis &analysis, const PointInWord &point, qsizetype form = 0,
                                  const WordCheck &isWord = {});
 
-// The point an exercise on the word would teach: the first found, or for a
-// groep the first that groep knows. Nothing for a word without points.
+// The point's forms (indices, in order) whose right group fits its oval and
+// which have WrongGroupsPerExercise candidates: those an exercise can show.
+// Where the usual one is too wide (l.. with eeuw), a later form asks the
+// same in fewer letters (l..uw with ee).
+QList<qsizetype> fittingForms(const WordAnalysis &analysis, const PointInWord &point);
+
+// The point an exercise on the word would teach: the first found that has
+// a fitting form, or for a groep the first of those that groep knows.
+// Nothing for a word without such points.
 std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, int groep = 0);
 // The same for a word of a list with the given options.
 std::optional<PointInWord> chosenPoint(const WordAnalysis &analysis, const ProposalOptions &options);
 
-// The exercise on a chosen point: its form, the right group at
-// rightPosition (clamped to 1..3) and the first two candidates, or the
-// wrong groups given.
+// The exercise on a chosen point: its form (the first fitting one where the
+// form given does not fit), the right group at rightPosition (clamped to
+// 1..3) and the first two candidates, or the wrong groups given. A point
+// with no fitting form, which no proposal picks, keeps the form given with
+// all its mistakes, and the checker says which group is too wide.
 ExerciseProposal proposeExercise(const WordAnalysis &analysis, const PointInWord &point, int rightPosition, qsizetype form = 0,
                                  const WordCheck &isWord = {});
 

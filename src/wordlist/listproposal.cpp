@@ -23,6 +23,12 @@ constexpr int MostRounds = 8;
 // What a broken rule of the list costs, against one step down a word's
 // list of mistakes (rank 1) or one exercise too many in one place.
 constexpr double RuleWeight = 20;
+// A step towards a set within the rule that changes no whole answer yet
+// (the first of two exercises that must leave a set of seven): worth more
+// than one step down a mistake list for most of an answer's part, so the
+// second step is found, but less for the small part one exercise gains
+// where a point has one spelling and its set can never keep the rule.
+constexpr double StepWeight = 2;
 constexpr double PlaceWeight = 1;
 constexpr double ListPlaceWeight = 0.5;
 
@@ -62,6 +68,17 @@ struct SetTally
         int sum = 0;
         for (const int count : right)
             sum += std::max(0, count - allowed);
+        return sum;
+    }
+    // The same in parts of an answer: how far the set is from the rule.
+    double overShare() const
+    {
+        if (total < SpellingCues::RepeatsWorthNoting)
+            return 0;
+        const double allowed = total * SpellingCues::LargestPercentOfOneGroup / 100.0;
+        double sum = 0;
+        for (const int count : right)
+            sum += std::max(0.0, count - allowed);
         return sum;
     }
 };
@@ -141,9 +158,11 @@ private:
         }
         SetTally &tally = m_sets[option.set];
         m_setExcess -= tally.excess();
+        m_setOverShare -= tally.overShare();
         tally.total += sign;
         tally.right[proposal.rightGroup()] += sign;
         m_setExcess += tally.excess();
+        m_setOverShare += tally.overShare();
     }
 
     double cost() const
@@ -163,8 +182,8 @@ private:
         const int most = m_oddLength * MostPercentOddLengthRight / 100;
         const int oddExcess = std::max(0, least - m_oddLengthRight) + std::max(0, m_oddLengthRight - most);
 
-        return RuleWeight * (oddExcess + m_setExcess) + PlaceWeight * placeCost + ListPlaceWeight * spread(m_listPlaces)
-            + m_ranks;
+        return RuleWeight * (oddExcess + m_setExcess) + StepWeight * m_setOverShare + PlaceWeight * placeCost
+            + ListPlaceWeight * spread(m_listPlaces) + m_ranks;
     }
 
     QList<QList<Option>> m_options;
@@ -176,6 +195,7 @@ private:
     int m_oddLengthRight = 0;
     QHash<QString, SetTally> m_sets;
     int m_setExcess = 0;
+    double m_setOverShare = 0;
 };
 
 // Points with one spelling (oe, sch, -ig): their right group is the same
@@ -198,20 +218,25 @@ bool hasOneSpelling(SpellingPoint point)
     }
 }
 
-// Every form of the point, with pairs of its first few mistakes, at each
-// place; the usual form and the most common mistakes rank first.
+// Every form of the point that fits its ovals, with pairs of its first few
+// mistakes, at each place; the usual form and the most common mistakes
+// rank first.
 QList<Option> optionsFor(const WordAnalysis &analysis, const PointInWord &point, const WordCheck &isWord)
 {
     QList<Option> options;
-    for (qsizetype form = 0; form < point.forms.size(); ++form) {
+    const QList<qsizetype> forms = fittingForms(analysis, point);
+    for (qsizetype tried = 0; tried < forms.size(); ++tried) {
+        const qsizetype form = forms.at(tried);
         const QStringList wrong = wrongGroupCandidates(analysis, point, form, isWord).mid(0, MistakesTried);
         const qsizetype firsts = hasOneSpelling(point.point) ? wrong.size() - 1 : 1;
+        std::array<ExerciseProposal, 3> usual;
+        for (int place = 1; place <= 3; ++place)
+            usual[place - 1] = proposeExercise(analysis, point, place, form, isWord);
         for (qsizetype first = 0; first < firsts; ++first) {
             for (qsizetype second = first + 1; second < wrong.size(); ++second) {
-                const int rank = int(2 * form + first + second - 1);
-                for (int place = 1; place <= 3; ++place) {
-                    const ExerciseProposal usual = proposeExercise(analysis, point, place, form, isWord);
-                    if (const std::optional<ExerciseProposal> made = withWrongGroups(usual, wrong.at(first), wrong.at(second)))
+                const int rank = int(2 * tried + first + second - 1);
+                for (const ExerciseProposal &atPlace : usual) {
+                    if (const std::optional<ExerciseProposal> made = withWrongGroups(atPlace, wrong.at(first), wrong.at(second)))
                         options.append(Option(*made, rank));
                 }
             }

@@ -210,7 +210,7 @@ struct Ending
 {
     P point;
     qsizetype start = 0;
-    GapForm form;
+    QList<GapForm> forms;
 };
 
 class PartAnalysis
@@ -302,7 +302,7 @@ std::optional<Ending> PartAnalysis::diminutive() const
     const auto ending = [&](qsizetype gapStart, std::initializer_list<const char *> wrong) -> std::optional<Ending> {
         if (!hasVowel(QStringView(w).left(gapStart)))
             return std::nullopt;
-        return Ending {P::Diminutive, gapStart, GapForm {gapStart, n - gapStart, texts(wrong)}};
+        return Ending {P::Diminutive, gapStart, {GapForm {gapStart, n - gapStart, texts(wrong)}}};
     };
     // The grapheme that ends where the ending begins.
     const auto graphemeBefore = [&](qsizetype end) -> qsizetype {
@@ -316,8 +316,14 @@ std::optional<Ending> PartAnalysis::diminutive() const
     if (w.endsWith(QLatin1String("ngetje")))
         return ending(n - 4, {"tje", "je"}); // ringetje
     if (w.endsWith(QLatin1String("etje")) && n >= 7 && w.at(n - 5) == w.at(n - 6) && !WordShape::isVowelLetter(w.at(n - 5))
-        && isShortVowel(QStringView(w).mid(n - 7, 1)) && (n < 8 || !WordShape::isVowelLetter(w.at(n - 8))))
-        return ending(n - 5, {"tje", "etje"}); // bal-letje
+        && isShortVowel(QStringView(w).mid(n - 7, 1)) && (n < 8 || !WordShape::isVowelLetter(w.at(n - 8)))) {
+        // bal-letje; and ba..tje with lle, l and le, where letje is too wide to offer.
+        std::optional<Ending> found = ending(n - 5, {"tje", "etje"});
+        const QString consonant = w.mid(n - 5, 1);
+        if (found)
+            found->forms.append(GapForm {n - 6, 3, {consonant, consonant + QLatin1Char('e')}});
+        return found;
+    }
     // boom-pje, arm-pje; but lamp-je: after a short vowel the p is the word's own.
     if (w.endsWith(QLatin1String("mpje")) && !isShortVowel(text(graphemeBefore(n - 3) - 1)))
         return ending(n - 3, {"tje", "je"});
@@ -340,12 +346,12 @@ std::optional<Ending> PartAnalysis::igOrLijk() const
         const qsizetype at = n - ending.size();
         if (at >= 2 && w.endsWith(ending) && !WordShape::isVowelLetter(w.at(at - 1)) && hasVowel(QStringView(w).left(at - 1))
             && w.at(at - 1) != QLatin1Char('j'))
-            return Ending {P::IgLijk, at, GapForm {at, 2, texts({"ug", "ich", "ech"})}};
+            return Ending {P::IgLijk, at, {GapForm {at, 2, texts({"ug", "ich", "ech"})}}};
     }
     for (const QLatin1String ending : {QLatin1String("lijk"), QLatin1String("lijke"), QLatin1String("lijks")}) {
         const qsizetype at = n - ending.size();
         if (at >= 2 && w.endsWith(ending) && hasVowel(QStringView(w).left(at)) && !StressedLijkBefore.contains(w.left(at)))
-            return Ending {P::IgLijk, at, GapForm {at, 4, texts({"luk", "lek", "leik"})}};
+            return Ending {P::IgLijk, at, {GapForm {at, 4, texts({"luk", "lek", "leik"})}}};
     }
     return std::nullopt;
 }
@@ -358,7 +364,7 @@ void PartAnalysis::findEnding()
     if (!ending)
         return;
     m_endingStart = ending->start;
-    add(ending->point, {ending->form});
+    add(ending->point, ending->forms);
 }
 
 // The e of an ending or a prefix, said as a short uh, not as the e of bed
@@ -425,7 +431,10 @@ void PartAnalysis::findVowelPoints(qsizetype s)
                     {GapForm {nucleus.start, 2, {longSpelling(vowel) + c, v + c + c}},
                      GapForm {nucleus.start, 1, vowelMistakes(vowel)}});
         } else if (first == second && first.size() == 1) {
-            add(P::DoubleConsonant, {GapForm {nucleus.start, 3, {v + c, longSpelling(vowel) + c}}}); // kik-ker
+            // kik-ker; and ..ker with ik, i and ie, where a group of three is too wide to offer (em-mer).
+            add(P::DoubleConsonant,
+                {GapForm {nucleus.start, 3, {v + c, longSpelling(vowel) + c}},
+                 GapForm {nucleus.start, 2, {v, longSpelling(vowel)}}});
             addShortOrLong(g);
         } else if (syllable.end() != nucleus.end()) {
             addShortOrLong(g); // kast, wor-tel
@@ -471,8 +480,12 @@ void PartAnalysis::findVowelPoints(qsizetype s)
         add(P::Ui, {GapForm {start, 2, vowelMistakes(vowel)}});
     else if (vowel == QLatin1String("aai") || vowel == QLatin1String("ooi") || vowel == QLatin1String("oei"))
         add(P::AaiOoiOei, {GapForm {start, 3, vowelMistakes(vowel)}});
-    else if (vowel == QLatin1String("eeuw") || vowel == QLatin1String("ieuw"))
-        add(P::EeuwIeuw, {GapForm {start, 4, vowelMistakes(vowel)}});
+    else if (vowel == QLatin1String("eeuw") || vowel == QLatin1String("ieuw")) {
+        // l..uw with ee, ie and e asks the same in letters that fit where a child chooses them.
+        const bool ee = vowel.startsWith(QLatin1String("ee"));
+        add(P::EeuwIeuw,
+            {GapForm {start, 4, vowelMistakes(vowel)}, GapForm {start, 2, ee ? texts({"ie", "e"}) : texts({"ee", "i"})}});
+    }
 }
 
 // A consonant at the end in a gap of its own (hon..: d, t or dt), and
@@ -581,7 +594,7 @@ void PartAnalysis::findConsonantPoints(qsizetype g)
         if (!startsSyllable || endsWordAfter)
             return;
         if (text(g + 2) == QLatin1String("r"))
-            add(P::Schr, {GapForm {start, 4, texts({"sr", "sgr"})}});
+            add(P::Schr, {GapForm {start, 4, texts({"sr", "sgr"})}, GapForm {start, 3, texts({"s", "sg"})}});
         else
             add(P::Sch, {GapForm {start, 3, texts({"sg", "s", "ch"})}});
         return;

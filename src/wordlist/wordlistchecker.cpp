@@ -11,17 +11,13 @@
 #include "wordlist/spellingcues.h"
 #include "platform/installation.h"
 #include "platform/codepage.h"
-#include "platform/screenfont.h"
 #include "platform/picture.h"
 #include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -666,9 +662,9 @@ void FileCheck::checkWidths(int number, const ExerciseLine &exercise)
         const QString &group = exercise.choices[i];
         const int room = ChoiceBoxes[i].width();
         const int normalWidth = designWidth(group, ChoiceNormalPoints);
-        const int chosenWidth = designWidth(group, ChoiceChosenPoints);
-        if (chosenWidth <= room)
+        if (fitsChoiceOval(group, i))
             continue;
+        const int chosenWidth = designWidth(group, ChoiceChosenPoints);
         add(number, Severity::Advice,
             normalWidth > room ? QStringLiteral("%1 (%2) is %3 beeldpunten breed; op de knop is plaats voor %4, "
                                                 "dus vallen de randen weg.")
@@ -804,18 +800,6 @@ void FileCheck::checkCues()
 }
 
 } // namespace
-
-int designWidth(const QString &text, qreal points)
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        constexpr int DotsPerMeterAt96Dpi = 3780;
-        image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
-        image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
-        return image;
-    }();
-    return qCeil(QFontMetricsF(platform::screenFont(points), &device).horizontalAdvance(text));
-}
 
 QString Finding::severityName() const
 {

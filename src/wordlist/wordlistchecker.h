@@ -7,10 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-// A text's width on the main window at a size in points, in pixels of the
-// design's 96 dots per inch, whatever the screen it is measured on.
-int designWidth(const QString &text, qreal points);
-
 // One thing the checker found in a word list, in Dutch for the teacher or
 // parent who wrote it.
 struct Finding

@@ -3,13 +3,17 @@
 
 #include "wordlist/wordlistshelf.h"
 
+#include "exercise/exercisefile.h"
 #include "exercise/exerciselist.h"
 #include "exercise/series.h"
+#include "platform/codepage.h"
 #include "platform/installation.h"
+#include "platform/regularfile.h"
 #include "wordlist/wordlistchecker.h"
 
 #include <QCollator>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -44,15 +48,69 @@ QString problemOf(const QString &name, const CheckedFile &checked, const QString
 
 } // namespace
 
-QList<Entry> listsIn(const QString &folder, const QString &applicationFolder)
+// A file whose time lies this close to the moment it was looked at may
+// change again within the same tick of the file system's clock, keeping
+// its time (and perhaps its size): its verdict is not trusted.
+constexpr qint64 FileClockTickMs = 2000;
+
+QList<Shelf::PictureState> Shelf::picturesOf(const QString &path, const QByteArray &bytes, const QString &applicationFolder)
+{
+    // Every first field counts, also of a line that holds no exercise: the
+    // checker may look at its picture all the same.
+    const bool exerciseFile = WordListChecker::kindOf(path) == WordListChecker::Kind::ExerciseFile;
+    const QString listFolder = QFileInfo(path).absolutePath();
+    QList<PictureState> pictures;
+    for (const QString &line : platform::splitLines(platform::decodeText(bytes))) {
+        if (exerciselist::isRemark(line))
+            continue;
+        const QString field = line.section(QLatin1Char('|'), 0, 0);
+        const QString found = exerciseFile ? platform::localPath(applicationFolder, field)
+                                           : exerciselist::findPicture(field, listFolder, applicationFolder);
+        const QFileInfo info(found);
+        pictures.append(info.isFile() ? PictureState {found, info.size(), info.lastModified()}
+                                      : PictureState {found, -1, QDateTime()});
+    }
+    return pictures;
+}
+
+bool Shelf::stillHolds(const Verdict &verdict, const QByteArray &bytes, const QString &applicationFolder,
+                       const QList<PictureState> &pictures) const
+{
+    if (verdict.bytes != bytes || verdict.applicationFolder != applicationFolder || verdict.pictures != pictures)
+        return false;
+    // The file system's times, so the system's clock, not the program's.
+    const QDateTime trustedBefore = verdict.madeAt.addMSecs(-FileClockTickMs);
+    return std::all_of(pictures.begin(), pictures.end(), [&](const PictureState &picture) {
+        return !picture.modified.isValid() || picture.modified < trustedBefore;
+    });
+}
+
+QList<Entry> Shelf::listsIn(const QString &folder, const QString &applicationFolder)
 {
     QList<Entry> lists;
     const QDir dir(folder);
     const WordListChecker checker(applicationFolder);
     for (const QString &file : dir.entryList({QLatin1Char('*') + exerciselist::FileSuffix}, QDir::Files | QDir::Readable)) {
         const QString path = dir.filePath(file);
+        const platform::FileContent content = platform::readRegularFile(path, ExerciseFile::LargestFileBytes);
+        if (!content.isRead()) {
+            // Nothing to keep: the checker says why it cannot be read.
+            m_verdicts.remove(path);
+            const ExerciseList::Read read = ExerciseList::read(path);
+            lists.append({path, read.name, problemOf(read.name, checker.check(path), read.problem)});
+            continue;
+        }
+        const QList<PictureState> pictures = picturesOf(path, content.bytes, applicationFolder);
+        const auto kept = m_verdicts.constFind(path);
+        if (kept != m_verdicts.cend() && stillHolds(*kept, content.bytes, applicationFolder, pictures)) {
+            lists.append(kept->entry);
+            continue;
+        }
+        const QDateTime madeAt = QDateTime::currentDateTimeUtc();
         const ExerciseList::Read read = ExerciseList::read(path);
-        lists.append({path, read.name, problemOf(read.name, checker.check(path), read.problem)});
+        const Entry entry {path, read.name, problemOf(read.name, checker.check(path, content.bytes), read.problem)};
+        m_verdicts.insert(path, {content.bytes, applicationFolder, pictures, madeAt, entry});
+        lists.append(entry);
     }
     QCollator collator;
     collator.setNumericMode(true);
@@ -66,7 +124,7 @@ QStringList folders(const platform::Installation &installation)
     return {shippedFolder(installation), installation.wordListFolder()};
 }
 
-QList<Entry> allLists(const platform::Installation &installation)
+QList<Entry> Shelf::allLists(const platform::Installation &installation)
 {
     QList<Entry> lists;
     for (const QString &folder : folders(installation))

@@ -127,11 +127,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("words");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("outputHas");
+        QTest::addColumn<QStringList>("outputHas");
         QTest::addColumn<QString>("errorHas");
-        QTest::newRow("usable") << QByteArray("maan\nkaas\n") << 0 << QStringLiteral("Week 12.txt: bruikbaar") << QString();
+        // Without a screen the proposals measure their letter groups all
+        // the same, and offer those that fit their ovals.
+        QTest::newRow("usable") << QByteArray("maan\nkaas\nleeuw\n") << 0
+                                << QStringList{QStringLiteral("  leeuw: l..uw, "), QStringLiteral("Week 12.txt: bruikbaar")} << QString();
         QTest::newRow("more exercises than a list plays")
-            << QByteArray("maan\n").repeated(1001) << 1 << QStringLiteral("fout: de lijst heeft 1001 oefeningen")
+            << QByteArray("maan\n").repeated(1001) << 1 << QStringList{QStringLiteral("fout: de lijst heeft 1001 oefeningen")}
             << QStringLiteral("vindrel: de lijst heeft fouten (zie hierboven); er is niets bewaard.");
     }
 
@@ -139,7 +142,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, words);
         QFETCH(int, status);
-        QFETCH(QString, outputHas);
+        QFETCH(QStringList, outputHas);
         QFETCH(QString, errorHas);
         QTemporaryDir dir;
         const QString wordsFile = dir.filePath(QStringLiteral("woorden.txt"));
@@ -152,8 +155,8 @@ private Q_SLOTS:
                                       userData);
         QVERIFY2(result.status == status, qPrintable(QStringLiteral("%1\n%2%3").arg(result.status).arg(result.out, result.err)));
         // The proposals first, then the report.
-        const qsizetype report = result.out.indexOf(outputHas);
-        QVERIFY2(report > result.out.indexOf(QStringLiteral("  maan: m..n")), qPrintable(result.out));
+        for (const QString &expected : outputHas)
+            QVERIFY2(result.out.indexOf(expected) > result.out.indexOf(QStringLiteral("  maan: m..n")), qPrintable(result.out));
         QVERIFY2(result.err.contains(errorHas), qPrintable(result.err));
         QStringList saved;
         for (QDirIterator it(userData, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)

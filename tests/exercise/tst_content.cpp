@@ -348,7 +348,7 @@ void TstContent::exerciseLine()
     QVERIFY2(designWidth(exercise->gappedWord, WordPoints) <= BigPictureBox.left() - GappedWordBox.left(), qPrintable(exercise->gappedWord));
     QVERIFY2(designWidth(exercise->word, WordPoints) <= WholeWordBox.width(), qPrintable(exercise->word));
     for (int i = 0; i < 3; ++i)
-        QVERIFY2(designWidth(exercise->choices.at(i), ChoiceChosenPoints) <= ChoiceBoxes[i].width(), qPrintable(exercise->choices.at(i)));
+        QVERIFY2(fitsChoiceOval(exercise->choices.at(i), i), qPrintable(exercise->choices.at(i)));
 }
 
 void TstContent::noCueBeatsSpelling_data()

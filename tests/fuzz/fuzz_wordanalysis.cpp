@@ -4,9 +4,12 @@
 // The spelling analysis and the exercises it proposes, on any text: each
 // line a word as a grown-up might type or paste it, and the lines as a list.
 
+#include "exercise/exerciselayout.h"
 #include "wordlist/listproposal.h"
 
 #include "fuzzsupport.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -32,10 +35,20 @@ void checkWord(const QString &text)
             FUZZ_CHECK(filled.replace(filled.indexOf(QStringLiteral("..")), 2, proposal.rightGroup()) == analysis.word);
         }
     }
-    FUZZ_CHECK(wordlist::proposeExercise(analysis).has_value() == !analysis.points.isEmpty());
+    FUZZ_CHECK(wordlist::proposeExercise(analysis).has_value() == wordlist::chosenPoint(analysis).has_value());
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // The proposals measure their letter groups in the screens' font.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: libFuzzer may end the process at any input.
+    static const QGuiApplication *const application = new QGuiApplication(*argc, *argv);
+    Q_UNUSED(application);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -52,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (entry.proposal) {
             const std::array<QString, 3> &groups = entry.proposal->groups;
             FUZZ_CHECK(groups[0] != groups[1] && groups[1] != groups[2] && groups[0] != groups[2]);
+            for (qsizetype i = 0; i < 3; ++i)
+                FUZZ_CHECK(exerciselayout::fitsChoiceOval(groups.at(i), i));
         }
     }
     return 0;

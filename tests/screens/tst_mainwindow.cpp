@@ -637,6 +637,19 @@ private Q_SLOTS:
                                 "De lijst \"Kapot\" kan niet gekozen worden, regel 2: deze regel heeft 3 velden in plaats van zeven, "
                                 "gescheiden door \"|\" (2 fouten; \"Woordenlijst controleren\" noemt ze alle)."));
 
+        // Lists fixed and broken on disk while the settings are closed are
+        // judged as they now are the next time the settings open.
+        closeSettings();
+        writeList(own + QStringLiteral("/fout.txt"), {QStringLiteral("\\Beeld\\prent.gif|maan|m..n|a|aa|e|2|aa/a")});
+        writeList(fixture->applicationPath(QStringLiteral("Woordenlijsten/dieren.txt")),
+                  {QStringLiteral("# titel: Dieren"), QStringLiteral("\\Beeld\\prent.gif|aap|..p|a|aa|e|1|aa/a")});
+        openSettings();
+        const auto *rejudged = qobject_cast<QStandardItemModel *>(lists->model());
+        QVERIFY(!rejudged->item(1)->isEnabled());
+        QVERIFY(rejudged->item(2)->isEnabled());
+        QVERIFY(!rejudged->item(3)->isEnabled());
+        QVERIFY(rejudged->item(4)->isEnabled());
+
         lists->setCurrentIndex(4);
         Q_EMIT lists->activated(4);
         QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());

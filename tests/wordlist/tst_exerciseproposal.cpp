@@ -4,8 +4,9 @@
 // Exercises proposed from plain words: the gap, the mistakes children make
 // there, the grown-up's changes, and a whole list that no cue gives away.
 
-#include "wordlist/spellingcues.h"
+#include "exercise/exerciselayout.h"
 #include "wordlist/listproposal.h"
+#include "wordlist/spellingcues.h"
 
 #include <QSet>
 #include <QTest>
@@ -74,7 +75,16 @@ private Q_SLOTS:
         row("visje", "vis..", "je", "tje", "ie", "verkleinwoord");
         row("berg", "ber..", "g", "ch", "k", "g/ch/k");
         row("school", "..ool", "sch", "sg", "s", "sch");
-        row("meeuw", "m..", "eeuw", "euw", "eew", "eeuw/ieuw");
+        // Where the usual gap's groups are too wide for their ovals, a
+        // narrower gap asks the same.
+        row("meeuw", "m..uw", "ee", "ie", "e", "eeuw/ieuw");
+        row("sneeuwpop", "sn..uwpop", "ee", "ie", "e", "eeuw/ieuw");
+        row("nieuw", "n..uw", "ie", "ee", "i", "eeuw/ieuw");
+        row("emmer", "..mer", "em", "e", "ee", "dubbele medeklinker");
+        row("schroef", "..roef", "sch", "s", "sg", "schr");
+        row("Schrift", "..rift", "Sch", "S", "Sg", "schr");
+        row("oma", "..ma", "o", "oo", "oe", "open lettergreep");
+        row("bolletje", "bo..tje", "lle", "l", "le", "verkleinwoord");
         row("zonnig", "zonn..", "ig", "ug", "ich", "-ig/-lijk");
         row("web", "we..", "b", "p", "bb", "b/p aan het eind");
     }
@@ -93,6 +103,39 @@ private Q_SLOTS:
         QCOMPARE(wrongGroups(*proposal), wrong);
         QCOMPARE(proposal->label(), label);
         QCOMPARE(filledIn(*proposal, right), word);
+    }
+
+    // No proposal offers a group that is cut off on its oval, nor does any
+    // form a grown-up may pick among the fitting ones.
+    void everyGroupFitsItsOval_data()
+    {
+        QTest::addColumn<QString>("word");
+        for (const char *word : {"leeuw", "sneeuwvlok", "kieuw", "emmer", "trommel", "kommen", "oma", "lama", "schroef",
+                                 "Schrift", "zout", "hemd", "pauw", "kaas", "winkel"})
+            QTest::newRow(word) << QString::fromUtf8(word);
+    }
+
+    void everyGroupFitsItsOval()
+    {
+        QFETCH(QString, word);
+        const WordAnalysis analysis = analyseWord(word);
+        QList<ExerciseProposal> proposals;
+        if (const std::optional<ExerciseProposal> proposal = proposeExercise(analysis))
+            proposals.append(*proposal);
+        for (const WordProposal &entry : proposeList({word, word, word})) {
+            QVERIFY(entry.proposal);
+            proposals.append(*entry.proposal);
+        }
+        for (const PointInWord &point : analysis.points) {
+            for (const qsizetype form : fittingForms(analysis, point)) {
+                for (int place = 1; place <= 3; ++place)
+                    proposals.append(proposeExercise(analysis, point, place, form));
+            }
+        }
+        for (const ExerciseProposal &proposal : std::as_const(proposals)) {
+            for (qsizetype i = 0; i < 3; ++i)
+                QVERIFY2(exerciselayout::fitsChoiceOval(proposal.groups.at(i), i), qPrintable(proposal.groups.at(i)));
+        }
     }
 
     void noProposal_data()
@@ -255,8 +298,9 @@ private Q_SLOTS:
                 QVERIFY2(places.value(point.key()).size() > 1, qPrintable(spellingPointLabel(point.key())));
         }
         // The same words give the same list.
+        const QList<WordProposal> again = proposeList(WeekWords);
         for (qsizetype i = 0; i < list.size(); ++i)
-            QCOMPARE(proposeList(WeekWords).at(i).proposal, list.at(i).proposal);
+            QCOMPARE(again.at(i).proposal, list.at(i).proposal);
     }
 
     // Words without a proposal keep their place in the list.
@@ -273,5 +317,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstExerciseProposal)
+QTEST_MAIN(TstExerciseProposal)
 #include "tst_exerciseproposal.moc"

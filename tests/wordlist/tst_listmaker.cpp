@@ -100,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstListMaker)
+QTEST_MAIN(TstListMaker)
 #include "tst_listmaker.moc"

@@ -14,8 +14,8 @@
 #include "wordlist/listproposal.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSet>
 #include <QTextStream>
 
@@ -38,7 +38,10 @@ QString fields(const ExerciseLine &line)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The proposals measure their letter groups in the screens' font; no window opens.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Proposes the exercises of one word list per spelling point."));
     parser.addHelpOption();
