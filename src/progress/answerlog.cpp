@@ -3,6 +3,7 @@
 
 #include "progress/answerlog.h"
 
+#include "platform/prefault.h"
 #include "platform/regularfile.h"
 
 #include <QDir>
@@ -385,6 +386,7 @@ QList<AnswerRecord> parseAnswerLog(QByteArrayView bytes)
     if (lineEnds == 0)
         lineEnds = std::count(bytes.begin(), bytes.end(), '\r');
     answers.reserve(lineEnds);
+    platform::prefault(answers.data(), answers.capacity() * qsizetype(sizeof(AnswerRecord)));
     LineWalker lines(bytes);
     QByteArrayView line;
     QByteArrayView ending;
