@@ -239,6 +239,11 @@ class X11:
             x, y = tx.value, ty.value
         return x, y, attributes.width, attributes.height
 
+    def top_level(self):
+        """The ids of the viewable windows straight under the root: those a
+        window manager frames, and popups, which it leaves alone."""
+        return {window for window in self.children(self.root)[0] if self.placed(window)}
+
     def windows(self):
         """The viewable windows as {title: (id, x, y, width, height)}, the
         tree walked from the root as window tools do; of two with one title
@@ -377,6 +382,13 @@ class Screen:
                 return result
             time.sleep(0.05)
         raise Failure("timed out waiting for " + what)
+
+    def click_for_popup(self, x, y):
+        """Clicks where a popup opens, such as a combo box's list, and waits
+        until it is on the screen: it has no title to wait for."""
+        before = self.x.top_level()
+        self.click(x, y)
+        self.wait_for("a popup", lambda: self.x.top_level() - before)
 
     def wait_for_window(self, title):
         return self.wait_for("window %r" % title, lambda: self.windows().get(title))

@@ -59,6 +59,10 @@ namespace {
 
 constexpr int Children = 48;
 constexpr int Seeds = 3;
+// With VINDREL_HELD_OUT_LEARNERS set, other children play with other seeds:
+// a check that what op maat gains does not hold only for the children above.
+constexpr int HeldOutFirstChild = 1000;
+constexpr int HeldOutFirstSeed = 100;
 constexpr int SeriesLength = 10;
 constexpr int SeriesPerDay = 2;
 constexpr int MostSeries = 400;
@@ -507,11 +511,18 @@ struct Comparison
     }
 };
 
+bool heldOut()
+{
+    return qEnvironmentVariableIsSet("VINDREL_HELD_OUT_LEARNERS");
+}
+
 std::vector<Run> playAll(const Scenario &scenario, Mode mode, double pointSpread)
 {
+    const int firstChild = heldOut() ? HeldOutFirstChild : 0;
+    const int firstSeed = heldOut() ? HeldOutFirstSeed : 0;
     std::vector<Run> runs;
-    for (int child = 0; child < Children; ++child) {
-        for (int seed = 0; seed < Seeds; ++seed)
+    for (int child = firstChild; child < firstChild + Children; ++child) {
+        for (int seed = firstSeed; seed < firstSeed + Seeds; ++seed)
             runs.push_back(play(scenario, child, seed, mode, pointSpread));
     }
     return runs;
@@ -599,6 +610,9 @@ int main(int argc, char *argv[])
                 "and the model's mean error per point at the end.\n\n",
                 Children, Seeds, SeriesLength, SeriesPerDay, MostSeries, 100 * MasteredChance, 100 * BandLow, 100 * BandHigh,
                 100 * MasteredChance);
+    if (heldOut())
+        std::printf("Held-out children and seeds: children %d to %d, seeds %d to %d.\n\n", HeldOutFirstChild,
+                    HeldOutFirstChild + Children - 1, HeldOutFirstSeed, HeldOutFirstSeed + Seeds - 1);
     const Scenario easy = fileScenario(QStringLiteral("Gemakkelijk (Data/vindrel.txt)"),
                                        QStringLiteral(VINDREL_DATA_DIR "/Data/vindrel.txt"), groepOfPoint, 3);
     const Scenario hard = fileScenario(QStringLiteral("Moeilijk (Data/vindrel2.txt)"),

@@ -31,6 +31,9 @@ const OptionText MakeOption{{QStringLiteral("maak"), QStringLiteral("make")},
                             "Maak een woordenlijst uit WOORDEN, een tekstbestand met een woord per regel: Vindrel stelt per woord "
                             "het gat en twee foute lettergroepen voor, toont ze en bewaart de lijst bij uw eigen woordenlijsten.",
                             "WOORDEN"};
+const OptionText WordListOption{{QStringLiteral("woordenlijst"), QStringLiteral("wordlist")},
+                                "Open het venster \"Woordenlijst maken\": typ of plak woorden, pas de voorgestelde oefeningen "
+                                "aan, kies plaatjes en bewaar de lijst bij uw eigen woordenlijsten."};
 const OptionText NameOption{{QStringLiteral("naam"), QStringLiteral("name")},
                             "De naam van de lijst die --maak maakt, zoals het spel hem toont; zonder deze optie de naam van "
                             "het bestand WOORDEN.",
@@ -41,8 +44,8 @@ const OptionText ZoomOption{{QStringLiteral("zoom")},
                             "FACTOR"};
 const OptionText HelpOption{{QStringLiteral("h"), QStringLiteral("help")}, "Toon deze uitleg."};
 const OptionText VersionOption{{QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("versie")}, "Toon het versienummer."};
-const OptionText *const Options[] = {&CheckOption, &RewriteOption, &MakeOption, &NameOption, &ProgressOption,
-                                     &ZoomOption,  &HelpOption,    &VersionOption};
+const OptionText *const Options[] = {&CheckOption,    &RewriteOption, &MakeOption, &NameOption,   &WordListOption,
+                                     &ProgressOption, &ZoomOption,    &HelpOption, &VersionOption};
 
 QString mistake(const QString &what)
 {
@@ -110,6 +113,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
     const bool zoomGiven = parser.isSet(ZoomOption.names.first());
     const bool progress = parser.isSet(ProgressOption.names.first());
     const bool make = parser.isSet(MakeOption.names.first());
+    const bool makeInWindow = parser.isSet(WordListOption.names.first());
     const bool named = parser.isSet(NameOption.names.first());
     if (zoomGiven)
         result.zoom = zoomFactor(parser.value(ZoomOption.names.first()));
@@ -120,9 +124,14 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
     } else if (zoomGiven && !result.zoom) {
         result.mode = CommandLine::Mode::Mistake;
         result.message = zoomMistake(parser.value(ZoomOption.names.first()));
-    } else if (zoomGiven && (check || progress)) {
+    } else if (zoomGiven && (check || progress || makeInWindow)) {
         result.mode = CommandLine::Mode::Mistake;
-        result.message = mistake(QStringLiteral("--zoom hoort bij het spel, niet bij --controleer of --voortgang."));
+        result.message = mistake(QStringLiteral("--zoom hoort bij het spel, niet bij --controleer, --voortgang of --woordenlijst."));
+    } else if (makeInWindow && (check || progress || make || named || !result.files.isEmpty())) {
+        result.mode = CommandLine::Mode::Mistake;
+        result.message = mistake(QStringLiteral("--woordenlijst gaat alleen, zonder andere opties of bestanden."));
+    } else if (makeInWindow) {
+        result.mode = CommandLine::Mode::MakeInWindow;
     } else if (make && (check || progress || zoomGiven || !result.files.isEmpty())) {
         result.mode = CommandLine::Mode::Mistake;
         result.message = mistake(QStringLiteral("--maak gaat alleen samen met --naam."));
@@ -150,7 +159,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
 QString commandLineHelp()
 {
     QString text = QStringLiteral("Gebruik: vindrel [--zoom FACTOR | --controleer [--herschrijf] BESTAND... | --maak WOORDEN [--naam NAAM] | "
-                                  "--voortgang]\n\n"
+                                  "--woordenlijst | --voortgang]\n\n"
                                   "Zonder opties start Vindrel, het spel.\n\n"
                                   "Opties:\n");
     for (const OptionText *option : Options) {

@@ -18,6 +18,7 @@ struct CommandLine
         CheckInWindow, // ask for the files and show the report in a window
         Progress,      // the grown-ups' window with each child's progress
         Make,          // make a word list from the words in files.first()
+        MakeInWindow,  // the grown-ups' window that makes a word list from typed words
         Help,
         Version,
         Mistake, // the command line cannot be followed: message says why

@@ -12,6 +12,7 @@
 #include "wordlist/listmaker.h"
 #include "wordlist/wordlistchecker.h"
 #include "wordlist/wordlistrewrite.h"
+#include "wordlist/wordlistshelf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,13 +28,19 @@
 
 namespace {
 
-// The report goes to the terminal; no window opens and no sound device is
-// touched, so it also runs where there is no screen at all.
-int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
+// The checker measures text, which needs a platform, not a screen: it also
+// runs where there is no screen at all.
+void measureWithoutAScreen()
 {
-    // Measuring text needs a platform, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The report goes to the terminal; no window opens and no sound device is
+// touched.
+int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
+{
+    measureWithoutAScreen();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
 
@@ -48,16 +55,19 @@ int checkInTerminal(int argc, char *argv[], const CommandLine &commandLine)
                 status = std::max(status, 1);
         }
     }
-    const WordListChecker checker(platform::Installation::ofThisProgram(QDir::currentPath()).applicationFolder());
+    const platform::Installation installation = platform::Installation::ofThisProgram(QDir::currentPath());
+    const WordListChecker checker(installation.applicationFolder(), wordlistshelf::folders(installation));
     const QList<CheckedFile> checked = checker.check(commandLine.files);
     out << reportText(checked);
     return std::max(status, exitStatus(checked));
 }
 
-// Proposals for the words of a file, saved as a list of the user's own.
+// Proposals for the words of a file, saved as a list of the user's own once
+// the checker finds nothing in it that must be fixed.
 int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
 {
-    QCoreApplication app(argc, argv);
+    measureWithoutAScreen();
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString wordsFile = commandLine.files.first();
@@ -71,11 +81,19 @@ int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
     while (const std::optional<QString> line = reader.readLine())
         lines.append(*line);
     const QString name = commandLine.listName.isEmpty() ? QFileInfo(wordsFile).completeBaseName() : commandLine.listName;
-    const wordlist::MadeList list =
-        wordlist::makeList(wordlist::wordsOf(lines), name, platform::Installation::ofThisProgram(QDir::currentPath()));
+    const platform::Installation installation = platform::Installation::ofThisProgram(QDir::currentPath());
+    const wordlist::MadeList list = wordlist::makeList(wordlist::wordsOf(lines), name, installation);
     out << wordlist::proposalReport(list) << '\n';
     if (list.exerciseCount() == 0) {
         err << QStringLiteral("vindrel: geen enkel woord kreeg een oefening; er is niets bewaard.\n");
+        return 1;
+    }
+    // Checked as it would be saved, so that a list with errors is never saved.
+    const CheckedFile checked = WordListChecker(installation.applicationFolder()).check(list.path, wordlist::listFileContents(list.lines));
+    out << reportText({checked}) << '\n';
+    out.flush();
+    if (exitStatus({checked}) != 0) {
+        err << QStringLiteral("vindrel: de lijst heeft fouten (zie hierboven); er is niets bewaard.\n");
         return 1;
     }
     if (const QString problem = wordlist::saveList(list); !problem.isEmpty()) {
@@ -146,6 +164,7 @@ int startVindrel(int argc, char *argv[])
     case CommandLine::Mode::Make:
         return makeInTerminal(argc, argv, commandLine);
     case CommandLine::Mode::CheckInWindow:
+    case CommandLine::Mode::MakeInWindow:
     case CommandLine::Mode::Progress:
         return startGrownUpsProgram(argv);
     case CommandLine::Mode::Play:

@@ -6,6 +6,7 @@
 #include "design/zoomedlayout.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -122,6 +123,22 @@ void WidgetDialogs::warn(QWidget *parent, const QString &title, const QString &t
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     showModal(box, m_zoom);
+}
+
+QString WidgetDialogs::askFile(QWidget *parent, const QString &title, const QString &folder, const QString &nameFilter)
+{
+    // Qt's own dialog, so that every label reads Dutch whatever the desktop.
+    QFileDialog dialog(parent, title, folder, nameFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Zoeken in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Soort bestand:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Openen"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    zoomDialogFont(&dialog, m_zoom);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace design

@@ -24,6 +24,7 @@ public:
     void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
                    std::function<void(bool)> answered) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;
+    QString askFile(QWidget *parent, const QString &title, const QString &folder, const QString &nameFilter) override;
 
 private:
     FixedZoom m_zoom;

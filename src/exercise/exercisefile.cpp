@@ -22,6 +22,11 @@ QString ExerciseFile::difficultyName(Difficulty difficulty)
     return difficulty == Difficulty::Easy ? QStringLiteral("gemakkelijk") : QStringLiteral("moeilijk");
 }
 
+int ExerciseFile::lineAfter(int line)
+{
+    return line + LineStep > LastLine ? 1 : line + LineStep;
+}
+
 void ExerciseFile::start(const QString &path, double uniformValue)
 {
     m_path = path;
@@ -32,9 +37,7 @@ void ExerciseFile::start(const QString &path, double uniformValue)
 
 ExerciseFile::Loaded ExerciseFile::loadNext()
 {
-    m_lineCounter += LineStep;
-    if (m_lineCounter > LastLine)
-        m_lineCounter = 1;
+    m_lineCounter = lineAfter(m_lineCounter);
     m_lineToRead = m_lineCounter;
     const int lineNumber = m_lineToRead;
     const QString shownPath = QDir::toNativeSeparators(m_path);

@@ -29,6 +29,10 @@ public:
     // "\Data\vindrel2.txt".
     static QString pathFor(Difficulty difficulty, const QString &startFolder);
 
+    // The line a series reads after line: three on, and past the last line
+    // back at line 1.
+    static int lineAfter(int line);
+
     // Fixes the file for the series and draws the start line from a uniform
     // value in [0, 1).
     void start(const QString &path, double uniformValue);

@@ -8,8 +8,11 @@
 #include "design/widgetdialogs.h"
 #include "platform/installation.h"
 #include "progress/ui/progressscreen.h"
+#include "wordlist/listdraft.h"
+#include "wordlist/ui/listmakerscreen.h"
 #include "wordlist/ui/wordlistcheckscreen.h"
 #include "wordlist/wordlistchecker.h"
+#include "wordlist/wordlistshelf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,8 +25,11 @@ const QString CheckWithoutWindow = QStringLiteral("Geef de lijsten mee: vindrel 
 const QString ProgressNeedsAScreen =
     QStringLiteral("Start vindrel --voortgang op een computer met een beeldscherm, of kies \"Voortgang bekijken\" in het menu "
                    "van het bureaublad.");
-const QString NotOnItsOwnMessage = QStringLiteral("vindrel-volwassenen: start dit programma met vindrel --voortgang of "
-                                                  "vindrel --controleer.");
+const QString MakeNeedsAScreen =
+    QStringLiteral("Start vindrel --woordenlijst op een computer met een beeldscherm, of maak de lijst in een terminal met "
+                   "vindrel --maak WOORDEN.");
+const QString NotOnItsOwnMessage = QStringLiteral("vindrel-volwassenen: start dit programma met vindrel --voortgang, "
+                                                  "vindrel --controleer of vindrel --woordenlijst.");
 
 int checkInWindow(int &argc, char *argv[], const platform::Installation &installation)
 {
@@ -33,10 +39,11 @@ int checkInWindow(int &argc, char *argv[], const platform::Installation &install
     QTranslator dutch;
     programsetup::installDutchQtTexts(dutch);
 
-    const QStringList files = WordListCheckScreen::askWordLists(installation.applicationFile(QStringLiteral("Data")));
+    const QStringList files = WordListCheckScreen::askWordLists(installation);
     if (files.isEmpty())
         return 0;
-    auto *report = new WordListCheckScreen(WordListChecker(installation.applicationFolder()).check(files));
+    const WordListChecker checker(installation.applicationFolder(), wordlistshelf::folders(installation));
+    auto *report = new WordListCheckScreen(checker, checker.check(files));
     report->show();
     return QApplication::exec();
 }
@@ -58,6 +65,21 @@ int showProgress(int &argc, char *argv[], const platform::Installation &installa
     return QApplication::exec();
 }
 
+int makeInWindow(int &argc, char *argv[], const platform::Installation &installation)
+{
+    const std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(argc, argv, MakeNeedsAScreen);
+    if (!app)
+        return 2;
+    QTranslator dutch;
+    programsetup::installDutchQtTexts(dutch);
+
+    design::WidgetDialogs dialogs;
+    wordlist::ListDraft draft(installation);
+    ListMakerScreen window(dialogs, draft);
+    window.show();
+    return QApplication::exec();
+}
+
 } // namespace
 
 int startGrownUps(int argc, char *argv[])
@@ -71,6 +93,8 @@ int startGrownUps(int argc, char *argv[])
         return checkInWindow(argc, argv, installation);
     case CommandLine::Mode::Progress:
         return showProgress(argc, argv, installation);
+    case CommandLine::Mode::MakeInWindow:
+        return makeInWindow(argc, argv, installation);
     default:
         QTextStream(stderr) << NotOnItsOwnMessage << '\n';
         return 2;

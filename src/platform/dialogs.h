@@ -38,6 +38,11 @@ public:
     // A message box with the warning icon and "OK", for files that are
     // missing or damaged.
     virtual void warn(QWidget *parent, const QString &title, const QString &text) = 0;
+
+    // Asks for one existing file, starting in folder and showing the files
+    // that nameFilter ("Plaatjes (*.png *.gif)") lets through; the empty text
+    // when cancelled.
+    virtual QString askFile(QWidget *parent, const QString &title, const QString &folder, const QString &nameFilter) = 0;
 };
 
 } // namespace platform

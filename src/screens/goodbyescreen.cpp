@@ -39,7 +39,9 @@ GoodbyeScreen::GoodbyeScreen(platform::Clock &clock, const platform::Installatio
               DarkBlue, this);
     new Label(QStringLiteral("lblNaam"), player.name(), twipsRect(6000, 5520, 1590, 480), design::arial(20.25), Red, this,
               Qt::AlignHCenter | Qt::AlignTop, Label::Sizing::AutoSize);
-    auto *goodbye = new Label(QStringLiteral("Label1"), goodbyeText(), twipsRect(4080, 6120, 4815, 1455), design::arial(15.75),
+    // Four lines of Arial's metrics need a few twips more than the 1455 the
+    // box was drawn with, or the foot of the "g" in "volgende" is cut off.
+    auto *goodbye = new Label(QStringLiteral("Label1"), goodbyeText(), twipsRect(4080, 6120, 4815, 1500), design::arial(15.75),
                               DarkBlue, this);
     goodbye->setWordWrap(true);
 

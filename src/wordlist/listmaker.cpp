@@ -35,6 +35,15 @@ int MadeList::exerciseCount() const
     return count;
 }
 
+void MadeList::updateLines()
+{
+    lines = exerciselist::headerLines(name, 0);
+    for (qsizetype i = 0; i < proposals.size(); ++i) {
+        if (const std::optional<ExerciseProposal> &proposal = proposals.at(i).proposal)
+            lines.append(lineOf(proposal->toExerciseLine(pictures.value(i))));
+    }
+}
+
 QStringList wordsOf(const QStringList &lines)
 {
     QStringList words;
@@ -71,22 +80,19 @@ MadeList makeList(const QStringList &words, const QString &name, const platform:
     list.name = name;
     list.path = listFilePath(installation.wordListFolder(), name);
     list.proposals = proposeList(words);
-    list.lines = exerciselist::headerLines(name, 0);
-    for (const WordProposal &entry : std::as_const(list.proposals)) {
-        const QString picture = entry.proposal ? shippedPicture(entry.proposal->word, installation.applicationFolder()) : QString();
-        list.pictures.append(picture);
-        if (entry.proposal)
-            list.lines.append(lineOf(entry.proposal->toExerciseLine(picture)));
-    }
+    for (const WordProposal &entry : std::as_const(list.proposals))
+        list.pictures.append(entry.proposal ? shippedPicture(entry.proposal->word, installation.applicationFolder()) : QString());
+    list.updateLines();
     return list;
 }
 
 QString proposalReport(const MadeList &list)
 {
-    QString report = QStringLiteral("Woordenlijst \"%1\": %2 van de %3 woorden kregen een oefening.\n\n")
+    QString report = QStringLiteral("Woordenlijst \"%1\": %2 van de %3 woorden %4 een oefening.\n\n")
                          .arg(list.name)
                          .arg(list.exerciseCount())
-                         .arg(list.proposals.size());
+                         .arg(list.proposals.size())
+                         .arg(list.exerciseCount() == 1 ? QStringLiteral("kreeg") : QStringLiteral("kregen"));
     for (qsizetype i = 0; i < list.proposals.size(); ++i) {
         const WordProposal &entry = list.proposals.at(i);
         if (!entry.proposal) {
@@ -104,16 +110,22 @@ QString proposalReport(const MadeList &list)
     return report;
 }
 
-QString saveList(const MadeList &list)
+QByteArray listFileContents(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += platform::toWindows1252(line) + "\r\n";
+    return bytes;
+}
+
+QString saveList(const MadeList &list, ExistingList existing)
 {
     const QString shown = QDir::toNativeSeparators(list.path);
-    if (QFileInfo::exists(list.path))
+    if (existing == ExistingList::Keep && QFileInfo::exists(list.path))
         return QStringLiteral("Er is al een lijst %1; kies een andere naam met --naam, of gooi de oude lijst eerst weg.").arg(shown);
     if (!QDir().mkpath(QFileInfo(list.path).absolutePath()))
         return QStringLiteral("De map %1 kan niet gemaakt worden.").arg(QDir::toNativeSeparators(QFileInfo(list.path).absolutePath()));
-    QByteArray bytes;
-    for (const QString &line : list.lines)
-        bytes += platform::toWindows1252(line) + "\r\n";
+    const QByteArray bytes = listFileContents(list.lines);
     QSaveFile file(list.path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("De lijst kan niet bewaard worden als %1: %2.").arg(shown, file.errorString());

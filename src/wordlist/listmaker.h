@@ -29,6 +29,8 @@ struct MadeList
 
     // How many words became an exercise.
     int exerciseCount() const;
+    // Makes the lines anew from the name, the proposals and the pictures.
+    void updateLines();
 };
 
 // The words of a text: one per line, trimmed, blank lines and "#" lines
@@ -49,9 +51,15 @@ MadeList makeList(const QStringList &words, const QString &name, const platform:
 // has none.
 QString proposalReport(const MadeList &list);
 
+// What saving does with a list already saved under the same name.
+enum class ExistingList { Keep, Replace };
+
 // Writes the list's lines as Windows-1252 with CR LF, the folder made
-// first; an existing file is never replaced. An empty text when saved, else
-// why not, in Dutch.
-QString saveList(const MadeList &list);
+// first; an existing file is replaced only when asked to, and then at once,
+// never torn. An empty text when saved, else why not, in Dutch.
+QString saveList(const MadeList &list, ExistingList existing = ExistingList::Keep);
+
+// The list's lines as saveList writes them.
+QByteArray listFileContents(const QStringList &lines);
 
 } // namespace wordlist

@@ -227,7 +227,7 @@ QString WordProposal::problem() const
     if (!analysis.isAnalysed())
         return analysis.problem;
     if (!proposal)
-        return QStringLiteral("Vindrel vindt in dit woord geen spellingpunt dat het zeker weet; kies zelf de letters.");
+        return QStringLiteral("Vindrel vindt in dit woord geen spellingpunt dat het zeker weet, dus het komt niet in de lijst; kies een ander woord.");
     return QString();
 }
 

@@ -7,6 +7,7 @@
 #include "exercise/exerciselayout.h"
 #include "exercise/exerciseline.h"
 #include "exercise/exerciselist.h"
+#include "exercise/spellingpoint.h"
 #include "wordlist/spellingcues.h"
 #include "platform/installation.h"
 #include "platform/codepage.h"
@@ -31,6 +32,8 @@ using Severity = Finding::Severity;
 const QString Gap = QStringLiteral("..");
 const QChar Ellipsis(0x2026);
 const QChar FieldSeparator = QLatin1Char('|');
+const QChar Tab = QLatin1Char('\t');
+constexpr qsizetype ExerciseFields = 7;
 constexpr qsizetype FieldsWithSpellingPoint = 8;
 // A way of choosing without reading that scores more than this share pays
 // off; guessing gives one in three.
@@ -51,6 +54,99 @@ QString counted(qsizetype count, const char *one, const char *many)
     return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(count == 1 ? one : many);
 }
 
+QString chosen(qsizetype count, const char *one, const char *many)
+{
+    return QString::fromUtf8(count == 1 ? one : many);
+}
+
+// The fields of an exercise line, in their order.
+enum class Field { Picture, Word, GappedWord, Group1, Group2, Group3, RightGroup, SpellingPoint };
+
+Field groupField(int index)
+{
+    return static_cast<Field>(static_cast<int>(Field::Group1) + index);
+}
+
+// What a field holds, as a teacher would call it.
+QString fieldContent(Field field)
+{
+    switch (field) {
+    case Field::Picture:
+        return QStringLiteral("het plaatje");
+    case Field::Word:
+        return QStringLiteral("het woord");
+    case Field::GappedWord:
+        return QStringLiteral("het woord met het gat");
+    case Field::Group1:
+    case Field::Group2:
+    case Field::Group3:
+        return QStringLiteral("lettergroep %1").arg(static_cast<int>(field) - static_cast<int>(Field::Group1) + 1);
+    case Field::RightGroup:
+        return QStringLiteral("het nummer van de juiste lettergroep");
+    case Field::SpellingPoint:
+        break;
+    }
+    return QStringLiteral("het spellingpunt");
+}
+
+// Where a field stands, for whoever counts the bars.
+QString fieldPlace(Field field)
+{
+    static const char *const Places[] = {"eerste", "tweede", "derde", "vierde", "vijfde", "zesde", "zevende", "achtste"};
+    return QStringLiteral("het %1 veld").arg(QLatin1String(Places[static_cast<int>(field)]));
+}
+
+// "het nummer van de juiste lettergroep, het zevende veld"
+QString fieldName(Field field)
+{
+    return fieldContent(field) + QStringLiteral(", ") + fieldPlace(field);
+}
+
+// "deze regel", or "deze regel en 11 andere" for a finding said once for
+// several lines at the first of them.
+QString theseLines(const QList<int> &lines)
+{
+    return lines.size() == 1 ? QStringLiteral("deze regel") : QStringLiteral("deze regel en %1 andere").arg(lines.size() - 1);
+}
+
+// A spreadsheet saved as text puts tabs where the bars belong.
+bool separatedByTabs(const QString &line)
+{
+    return line.count(FieldSeparator) + 1 < ExerciseFields && line.count(Tab) + 1 >= ExerciseFields;
+}
+
+// The line without the spaces beside its bars that the program would keep in
+// a field. The spelling point's own spaces are harmless: it is read trimmed.
+QString withoutSpacesBesideBars(const QString &line)
+{
+    QStringList fields = line.split(FieldSeparator);
+    for (qsizetype i = 0; i < std::min(fields.size(), ExerciseFields); ++i) {
+        const QString &field = fields.at(i);
+        qsizetype start = 0;
+        qsizetype end = field.size();
+        if (i + 1 < fields.size()) {
+            while (end > 0 && field.at(end - 1).isSpace())
+                --end;
+        }
+        if (i > 0) {
+            while (start < end && field.at(start).isSpace())
+                ++start;
+        }
+        fields[i] = field.mid(start, end - start);
+    }
+    return fields.join(FieldSeparator);
+}
+
+// How many of the start lines a series may draw lead it to a first line past
+// the end of a file this long.
+int startsPastTheEnd(int lineCount)
+{
+    int count = 0;
+    for (int start = 1; start <= ExerciseFile::LastLine; ++start)
+        count += ExerciseFile::lineAfter(start) > lineCount ? 1 : 0;
+    return count;
+}
+
 // Lines 2 and 3 are never read: a series starts three lines past its start
 // line, and past the last line it goes on at line 1.
 bool isEverShown(int line)
@@ -62,10 +158,11 @@ bool isEverShown(int line)
 class FileCheck
 {
 public:
-    FileCheck(const QString &path, const QString &applicationFolder)
+    FileCheck(const QString &path, const QString &applicationFolder, const QStringList &choosableFolders)
         : m_path(path)
         , m_kind(WordListChecker::kindOf(path))
         , m_applicationFolder(applicationFolder)
+        , m_choosableFolders(choosableFolders)
     {
     }
 
@@ -81,6 +178,7 @@ private:
     void checkBytes(const QByteArray &bytes, const QStringList &lines);
     void checkLineCount(const QStringList &lines);
     void checkListLength();
+    void checkListFolder();
     void checkLine(int number, const QString &text);
     void checkFilling(int number, const ExerciseLine &exercise);
     void checkPicture(int number, const QString &picturePath);
@@ -88,15 +186,27 @@ private:
     bool checkPictureFile(int number, const QString &found);
     void checkWidths(int number, const ExerciseLine &exercise);
     void checkRepeatedWord(int number, const QString &word);
+    void checkSpellingPoint(int number, const QString &written);
+    void checkSeparators();
+    void checkSpellingPointLabels();
+    void checkSpellingPointsPresent();
     void checkCues();
 
     QString m_path;
     WordListChecker::Kind m_kind;
     QString m_applicationFolder;
+    QStringList m_choosableFolders;
     QList<Finding> m_findings;
     QHash<QString, int> m_firstLineOfWord;
     QList<int> m_linesWithoutSpellingPoint;
+    QList<int> m_linesWithTabs;
+    QList<int> m_linesWithSpacesBesideBars;
+    // Spelling points written otherwise than their known label, by what is
+    // written, in the order they first come.
+    QStringList m_otherLabels;
+    QHash<QString, QList<int>> m_linesOfOtherLabel;
     QList<ExerciseLine> m_exercises;
+    bool m_convertible = false;
 };
 
 CheckedFile FileCheck::run()
@@ -144,26 +254,31 @@ CheckedFile FileCheck::run(const QByteArray &bytes)
                 checkLine(number, lines.at(number - 1));
         }
         checkListLength();
+        checkListFolder();
     }
+    checkSeparators();
+    checkSpellingPointLabels();
+    checkSpellingPointsPresent();
     checkCues();
-    if (!m_linesWithoutSpellingPoint.isEmpty()) {
-        add(0, Severity::Information,
-            QStringLiteral("%1 van de %2 oefeningen hebben geen spellingpunt in een achtste veld (de eerste op regel %3). "
-                           "Vindrel werkt ook zonder, maar kan dan niet bijhouden welke spellingpunten een kind al kent.")
-                .arg(m_linesWithoutSpellingPoint.size())
-                .arg(m_exercises.size())
-                .arg(m_linesWithoutSpellingPoint.first()),
-            QStringLiteral("Zet achter het nummer van het juiste antwoord nog een \"|\" en het spellingpunt, bijvoorbeeld |aa/a."));
-    }
 
     std::stable_sort(m_findings.begin(), m_findings.end(), [](const Finding &a, const Finding &b) { return a.line < b.line; });
-    return {m_path, true, m_findings};
+    CheckedFile checked{m_path, true, m_findings};
+    checked.convertible = m_convertible;
+    return checked;
 }
 
 void FileCheck::checkBytes(const QByteArray &bytes, const QStringList &lines)
 {
     const platform::TextEncoding encoding = platform::detectEncoding(bytes);
-    const QString rewrite = QStringLiteral("Laat Vindrel het omzetten: vindrel --controleer --herschrijf %1").arg(quoted(shownPath(m_path)));
+    // The rewrite refuses a line whose letters are a guess, or a character it
+    // cannot write.
+    const bool writable = encoding != platform::TextEncoding::Utf8WithOtherLines
+                          && std::none_of(lines.cbegin(), lines.cend(),
+                                          [](const QString &line) { return !platform::charactersOutsideWindows1252(line).isEmpty(); });
+    const QString rewrite = writable ? QStringLiteral("Laat Vindrel het omzetten: klik op \"%1\" of typ vindrel --controleer --herschrijf %2")
+                                           .arg(WordListChecker::ConvertButton, quoted(shownPath(m_path)))
+                                     : QStringLiteral("Vervang eerst de tekens die Windows-1252 niet kent; daarna kan Vindrel het "
+                                                      "omzetten.");
     if (encoding == platform::TextEncoding::Utf8 || encoding == platform::TextEncoding::Utf8WithByteOrderMark) {
         add(0, Severity::Advice,
             QStringLiteral("het bestand is bewaard als UTF-8, niet als Windows-1252. Vindrel leest het goed, "
@@ -202,6 +317,9 @@ void FileCheck::checkBytes(const QByteArray &bytes, const QStringList &lines)
             ++lf;
         }
     }
+    const bool ownForm = (encoding == platform::TextEncoding::Ascii || encoding == platform::TextEncoding::Windows1252)
+                         && lf == 0 && cr == 0;
+    m_convertible = !ownForm && writable;
     if (lf == 0 && cr == 0)
         return;
     QString ends;
@@ -212,19 +330,33 @@ void FileCheck::checkBytes(const QByteArray &bytes, const QStringList &lines)
     else
         ends = QStringLiteral("niet allemaal op CR LF");
     add(0, Severity::Information, QStringLiteral("de regels eindigen %1, niet op CR LF zoals in Windows. Vindrel leest ze goed.").arg(ends),
-        QStringLiteral("Niets nodig; vindrel --controleer --herschrijf zet ze om als u dat wilt."));
+        writable ? QStringLiteral("Niets nodig; \"%1\" of vindrel --controleer --herschrijf zet ze om als u dat wilt.")
+                       .arg(WordListChecker::ConvertButton)
+                 : QStringLiteral("Niets nodig."));
 }
 
 void FileCheck::checkLineCount(const QStringList &lines)
 {
     const int lineCount = static_cast<int>(lines.size());
     if (lineCount < ExerciseFile::LastLine) {
+        // A series whose first line is missing does not start; one that comes
+        // past the end passes over the missing lines to line 1. Each time the
+        // program says which line is missing.
+        const int notStarting = startsPastTheEnd(lineCount);
+        const QString series = notStarting == ExerciseFile::LastLine
+                                   ? QStringLiteral("Een reeks begint dan nooit; er verschijnt een melding.")
+                                   : QStringLiteral("Een reeks begint dan %1 van de %2 keer niet, met een melding; komt een reeks "
+                                                    "voorbij regel %3, dan verschijnt een melding en gaat hij verder bij regel 1.")
+                                         .arg(notStarting)
+                                         .arg(ExerciseFile::LastLine)
+                                         .arg(lineCount);
         add(0, Severity::Error,
-            QStringLiteral("het bestand heeft %1, maar Vindrel leest de regels 1 tot %2: een reeks die verder komt, "
-                           "stopt met een melding.")
+            QStringLiteral("het bestand heeft %1, maar Vindrel leest de regels 1 tot en met %2. %3")
                 .arg(counted(lineCount, "regel", "regels"))
-                .arg(ExerciseFile::LastLine),
-            QStringLiteral("Vul het bestand aan tot %1 regels, een oefening per regel.").arg(ExerciseFile::LastLine));
+                .arg(ExerciseFile::LastLine)
+                .arg(series),
+            QStringLiteral("Vul het bestand aan tot %1 regels, een oefening per regel; een eigen woordenlijst mag wel korter zijn.")
+                .arg(ExerciseFile::LastLine));
     }
     if (lineCount >= 2) {
         add(2, Severity::Information,
@@ -235,12 +367,13 @@ void FileCheck::checkLineCount(const QStringList &lines)
     while (lastFilled > ExerciseFile::LastLine && lines.at(lastFilled - 1).trimmed().isEmpty())
         --lastFilled;
     if (lastFilled > ExerciseFile::LastLine) {
-        add(ExerciseFile::LastLine + 1, Severity::Information,
-            QStringLiteral("de regels %1 tot en met %2 worden nooit getoond: Vindrel leest alleen de regels 1 tot %3.")
-                .arg(ExerciseFile::LastLine + 1)
-                .arg(lastFilled)
-                .arg(ExerciseFile::LastLine),
-            QStringLiteral("Zet die woorden in de plaats van andere, of laat ze weg."));
+        const int firstUnread = ExerciseFile::LastLine + 1;
+        add(firstUnread, Severity::Information,
+            (lastFilled == firstUnread ? QStringLiteral("regel %1 wordt nooit getoond").arg(firstUnread)
+                                       : QStringLiteral("de regels %1 tot en met %2 worden nooit getoond").arg(firstUnread).arg(lastFilled))
+                + QStringLiteral(": Vindrel leest alleen de regels 1 tot en met %1.").arg(ExerciseFile::LastLine),
+            lastFilled == firstUnread ? QStringLiteral("Zet dat woord in de plaats van een ander, of laat het weg.")
+                                      : QStringLiteral("Zet die woorden in de plaats van andere, of laat ze weg."));
     }
 }
 
@@ -253,10 +386,21 @@ void FileCheck::checkLine(int number, const QString &text)
                 : QStringLiteral("het teken %1 bestaat niet in Windows-1252.").arg(platform::shownCharacter(character)),
             QStringLiteral("Vervang het door een letter die Windows-1252 wel kent (zoals \u00EB, \u00E9 of \u00EF), of laat het weg."));
     }
+
+    // Said once for the whole file, since one change mends every line.
+    if (separatedByTabs(text)) {
+        m_linesWithTabs.append(number);
+        return;
+    }
+    const QString tidied = withoutSpacesBesideBars(text);
+    if (tidied != text)
+        m_linesWithSpacesBesideBars.append(number);
+
     // Control characters that Windows-1252 has (the others are told of
-    // above): a word with one shows a box or nothing.
+    // above): a word with one shows a box or nothing. A tab beside a bar is
+    // told of with the spaces.
     QStringList controls;
-    for (const QChar c : text) {
+    for (const QChar c : tidied) {
         if (c.category() == QChar::Other_Control && platform::fitsWindows1252(c) && !controls.contains(QString(c)))
             controls.append(QString(c));
     }
@@ -265,7 +409,7 @@ void FileCheck::checkLine(int number, const QString &text)
             QStringLiteral("Haal het weg; is het hele bestand onleesbaar, kijk dan of u het goede bestand hebt gekozen."));
     }
 
-    const std::optional<ExerciseLine> exercise = parseExerciseLine(text);
+    const std::optional<ExerciseLine> exercise = parseExerciseLine(tidied);
     const qsizetype fieldCount = text.count(FieldSeparator) + 1;
     if (!exercise) {
         add(number, Severity::Error,
@@ -277,8 +421,7 @@ void FileCheck::checkLine(int number, const QString &text)
         return;
     }
     m_exercises.append(*exercise);
-    if (exercise->spellingPoint.isEmpty())
-        m_linesWithoutSpellingPoint.append(number);
+    checkSpellingPoint(number, exercise->spellingPoint);
     if (fieldCount > FieldsWithSpellingPoint)
         add(number, Severity::Advice,
             QStringLiteral("deze regel heeft %1 velden; Vindrel gebruikt er alleen %2.").arg(fieldCount).arg(FieldsWithSpellingPoint),
@@ -298,7 +441,7 @@ void FileCheck::checkFilling(int number, const ExerciseLine &exercise)
     bool groupsComplete = true;
     for (int i = 0; i < 3; ++i) {
         if (exercise.choices[i].isEmpty()) {
-            add(number, Severity::Error, QStringLiteral("lettergroep %1 is leeg.").arg(i + 1),
+            add(number, Severity::Error, QStringLiteral("%1, is leeg.").arg(fieldName(groupField(i))),
                 QStringLiteral("Vul de lettergroep in."));
             groupsComplete = false;
         }
@@ -307,8 +450,7 @@ void FileCheck::checkFilling(int number, const ExerciseLine &exercise)
     const std::optional<int> right = exercise.rightChoiceNumber();
     if (!right) {
         add(number, Severity::Error,
-            QStringLiteral("het laatste veld, het nummer van de juiste lettergroep, is %1; het moet 1, 2 of 3 zijn.")
-                .arg(quoted(exercise.rightChoice)),
+            QStringLiteral("%1, is %2; het moet 1, 2 of 3 zijn.").arg(fieldName(Field::RightGroup), quoted(exercise.rightChoice)),
             QStringLiteral("Zet er 1, 2 of 3, zonder spaties."));
     }
 
@@ -319,12 +461,13 @@ void FileCheck::checkFilling(int number, const ExerciseLine &exercise)
             action += QStringLiteral(" Een tekstverwerker maakt van drie puntjes soms één teken (%1): typ dan twee losse punten.")
                           .arg(Ellipsis);
         add(number, Severity::Error,
-            QStringLiteral("het woord met het gat, %1, heeft geen \"..\" waar de letters ontbreken.").arg(quoted(exercise.gappedWord)),
+            QStringLiteral("%1, is %2 en heeft geen \"..\" waar de letters ontbreken.")
+                .arg(fieldName(Field::GappedWord), quoted(exercise.gappedWord)),
             action);
     } else if (gaps > 1) {
         add(number, Severity::Error,
-            QStringLiteral("het woord met het gat, %1, heeft %2 keer \"..\"; een oefening heeft één gat.")
-                .arg(quoted(exercise.gappedWord))
+            QStringLiteral("%1, is %2 en heeft %3 keer \"..\"; een oefening heeft één gat.")
+                .arg(fieldName(Field::GappedWord), quoted(exercise.gappedWord))
                 .arg(gaps),
             QStringLiteral("Laat één \"..\" staan en schrijf de rest van het woord voluit."));
     }
@@ -348,7 +491,7 @@ void FileCheck::checkFilling(int number, const ExerciseLine &exercise)
                 .arg(quoted(rightGroup), quoted(exercise.gappedWord), quoted(filledIn(rightGroup)))
                 .arg(meant)
                 .arg(quoted(exercise.choices[meant - 1]), quoted(exercise.word)),
-            QStringLiteral("Zet %1 in het laatste veld.").arg(meant));
+            QStringLiteral("Verander %1, in %2.").arg(fieldName(Field::RightGroup)).arg(meant));
         return;
     }
     if (filledIn(rightGroup) != exercise.word) {
@@ -356,7 +499,8 @@ void FileCheck::checkFilling(int number, const ExerciseLine &exercise)
             QStringLiteral("de juiste lettergroep %1 (%2) maakt van %3 het woord %4, maar het woord is %5.")
                 .arg(*right)
                 .arg(quoted(rightGroup), quoted(exercise.gappedWord), quoted(filledIn(rightGroup)), quoted(exercise.word)),
-            QStringLiteral("Verbeter het woord, het woord met het gat of het nummer van de juiste lettergroep."));
+            QStringLiteral("Verbeter %1, %2 of %3.")
+                .arg(fieldContent(Field::Word), fieldContent(Field::GappedWord), fieldContent(Field::RightGroup)));
     }
     for (const int other : othersGivingWord) {
         add(number, Severity::Error,
@@ -370,16 +514,38 @@ void FileCheck::checkFilling(int number, const ExerciseLine &exercise)
 // A word list plays from 1 to MostExercises exercises, every line shown.
 void FileCheck::checkListLength()
 {
-    if (m_exercises.isEmpty()) {
+    // Lines with tabs are told of on their own.
+    const qsizetype count = m_exercises.size() + m_linesWithTabs.size();
+    if (count == 0) {
         add(0, Severity::Error, QStringLiteral("de lijst heeft geen oefeningen."),
             QStringLiteral("Zet er minstens één oefening in, één per regel, bijvoorbeeld \\Beeld\\maan.gif|maan|m..n|a|aa|ee|2|aa/a"));
-    } else if (m_exercises.size() > exerciselist::MostExercises) {
+    } else if (count > exerciselist::MostExercises) {
         add(0, Severity::Error,
             QStringLiteral("de lijst heeft %1 oefeningen; Vindrel speelt lijsten tot %2 oefeningen.")
-                .arg(m_exercises.size())
+                .arg(count)
                 .arg(exerciselist::MostExercises),
             QStringLiteral("Verdeel de oefeningen over twee of meer lijsten."));
     }
+}
+
+// The settings offer the lists of a few folders only.
+void FileCheck::checkListFolder()
+{
+    if (m_choosableFolders.isEmpty())
+        return;
+    const auto sameFolder = [](const QString &folder) {
+        const QFileInfo info(folder);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    const QString folder = sameFolder(QFileInfo(m_path).absolutePath());
+    if (std::any_of(m_choosableFolders.cbegin(), m_choosableFolders.cend(),
+                    [&](const QString &choosable) { return sameFolder(choosable) == folder; }))
+        return;
+    add(0, Severity::Information,
+        QStringLiteral("de lijst staat niet in uw map met woordenlijsten, %1, dus kunt u hem bij de instellingen niet kiezen.")
+            .arg(quoted(shownPath(m_choosableFolders.last()))),
+        QStringLiteral("Kopieer de lijst naar die map, met de eigen plaatjes die ernaast staan."));
 }
 
 // A list's exercise without its picture shows a plain card, so a missing
@@ -387,9 +553,9 @@ void FileCheck::checkListLength()
 void FileCheck::checkListPicture(int number, const QString &picturePath)
 {
     const QString listFolder = QFileInfo(m_path).absolutePath();
-    const QString putBeside = QStringLiteral("Zet het plaatje naast de lijst, in de map %1, en schrijf in het eerste veld alleen de "
-                                             "naam van het bestand, bijvoorbeeld kat.png.")
-                                  .arg(quoted(shownPath(listFolder)));
+    const QString putBeside = QStringLiteral("Zet het plaatje naast de lijst, in de map %1, en schrijf als %2, alleen de naam van "
+                                             "het bestand, bijvoorbeeld kat.png.")
+                                  .arg(quoted(shownPath(listFolder)), fieldName(Field::Picture));
     if (picturePath.trimmed().isEmpty()) {
         add(number, Severity::Advice, QStringLiteral("deze oefening heeft geen plaatje; Vindrel toont dan een kaart."), putBeside);
         return;
@@ -408,7 +574,7 @@ void FileCheck::checkListPicture(int number, const QString &picturePath)
 void FileCheck::checkPicture(int number, const QString &picturePath)
 {
     if (picturePath.trimmed().isEmpty()) {
-        add(number, Severity::Error, QStringLiteral("het eerste veld, het plaatje, is leeg."),
+        add(number, Severity::Error, QStringLiteral("%1, is leeg.").arg(fieldName(Field::Picture)),
             QStringLiteral("Schrijf de naam van het plaatje, bijvoorbeeld \\Beeld\\maan.gif."));
         return;
     }
@@ -418,7 +584,7 @@ void FileCheck::checkPicture(int number, const QString &picturePath)
     const QFileInfo info(found);
     const QString folder = info.absolutePath();
     if (!info.isFile()) {
-        QString action = QStringLiteral("Zet het plaatje in die map, of verbeter de naam in het eerste veld.");
+        QString action = QStringLiteral("Zet het plaatje in die map, of verbeter %1.").arg(fieldName(Field::Picture));
         const QStringList alike = QDir(folder).entryList({info.completeBaseName() + QStringLiteral(".*")}, QDir::Files);
         if (!alike.isEmpty())
             action += QStringLiteral(" In de map staat wel: %1.").arg(alike.join(QStringLiteral(", ")));
@@ -481,9 +647,8 @@ void FileCheck::checkWidths(int number, const ExerciseLine &exercise)
     const int gappedWidth = designWidth(exercise.gappedWord, WordPoints);
     if (gappedWidth > gappedRoom) {
         add(number, Severity::Advice,
-            QStringLiteral("het woord met het gat, %1, is %2 beeldpunten breed en loopt over het grote plaatje: "
-                           "er is plaats voor %3.")
-                .arg(quoted(exercise.gappedWord))
+            QStringLiteral("%1, %2, is %3 beeldpunten breed en loopt over het grote plaatje: er is plaats voor %4.")
+                .arg(fieldContent(Field::GappedWord), quoted(exercise.gappedWord))
                 .arg(gappedWidth)
                 .arg(gappedRoom),
             QStringLiteral("Kies een korter woord."));
@@ -491,9 +656,8 @@ void FileCheck::checkWidths(int number, const ExerciseLine &exercise)
     const int wordWidth = designWidth(exercise.word, WordPoints);
     if (wordWidth > WholeWordBox.width()) {
         add(number, Severity::Advice,
-            QStringLiteral("het woord %1 is %2 beeldpunten breed; na het antwoord is er plaats voor %3, "
-                           "dus vallen de randen weg.")
-                .arg(quoted(exercise.word))
+            QStringLiteral("%1 %2 is %3 beeldpunten breed; na het antwoord is er plaats voor %4, dus vallen de randen weg.")
+                .arg(fieldContent(Field::Word), quoted(exercise.word))
                 .arg(wordWidth)
                 .arg(WholeWordBox.width()),
             QStringLiteral("Kies een korter woord."));
@@ -506,16 +670,14 @@ void FileCheck::checkWidths(int number, const ExerciseLine &exercise)
         if (chosenWidth <= room)
             continue;
         add(number, Severity::Advice,
-            normalWidth > room ? QStringLiteral("lettergroep %1 (%2) is %3 beeldpunten breed; op de knop is plaats voor %4, "
+            normalWidth > room ? QStringLiteral("%1 (%2) is %3 beeldpunten breed; op de knop is plaats voor %4, "
                                                 "dus vallen de randen weg.")
-                                     .arg(i + 1)
-                                     .arg(quoted(group))
+                                     .arg(fieldContent(groupField(i)), quoted(group))
                                      .arg(normalWidth)
                                      .arg(room)
-                               : QStringLiteral("lettergroep %1 (%2) past op de knop, maar niet meer als het kind hem kiest en "
+                               : QStringLiteral("%1 (%2) past op de knop, maar niet meer als het kind hem kiest en "
                                                 "hij groter wordt (%3 beeldpunten breed, plaats voor %4).")
-                                     .arg(i + 1)
-                                     .arg(quoted(group))
+                                     .arg(fieldContent(groupField(i)), quoted(group))
                                      .arg(chosenWidth)
                                      .arg(room),
             QStringLiteral("Kies een kortere lettergroep."));
@@ -532,6 +694,67 @@ void FileCheck::checkRepeatedWord(int number, const QString &word)
     }
     add(number, Severity::Advice, QStringLiteral("het woord %1 staat ook al op regel %2.").arg(quoted(word)).arg(*first),
         QStringLiteral("Kies een ander woord, zodat een kind elk woord maar één keer tegenkomt."));
+}
+
+// The program logs a point by its known label, however a list writes it.
+void FileCheck::checkSpellingPoint(int number, const QString &written)
+{
+    const QString label = written.trimmed();
+    if (label.isEmpty()) {
+        m_linesWithoutSpellingPoint.append(number);
+        return;
+    }
+    if (canonicalSpellingPointLabel(label) == label)
+        return;
+    if (!m_linesOfOtherLabel.contains(label))
+        m_otherLabels.append(label);
+    m_linesOfOtherLabel[label].append(number);
+}
+
+void FileCheck::checkSeparators()
+{
+    if (!m_linesWithTabs.isEmpty()) {
+        add(m_linesWithTabs.first(), Severity::Error,
+            QStringLiteral("op %1 staan tabs tussen de velden in plaats van \"|\", zoals een rekenblad ze bewaart; zo leest Vindrel "
+                           "de velden niet.")
+                .arg(theseLines(m_linesWithTabs)),
+            QStringLiteral("Vervang in het hele bestand elke tab door \"|\", bijvoorbeeld met Zoeken en vervangen in een teksteditor."));
+    }
+    if (!m_linesWithSpacesBesideBars.isEmpty()) {
+        add(m_linesWithSpacesBesideBars.first(), Severity::Error,
+            QStringLiteral("op %1 staan spaties naast een \"|\". Vindrel neemt ze mee in het veld, zodat bijvoorbeeld %2 niet "
+                           "meer klopt.")
+                .arg(theseLines(m_linesWithSpacesBesideBars), fieldContent(Field::RightGroup)),
+            QStringLiteral("Haal in het hele bestand de spaties naast elke \"|\" weg: schrijf maan|m..n|a, niet maan | m..n | a."));
+    }
+}
+
+// Advice, not an error: the program counts the point all the same.
+void FileCheck::checkSpellingPointLabels()
+{
+    for (const QString &label : std::as_const(m_otherLabels)) {
+        const QList<int> &lines = m_linesOfOtherLabel[label];
+        const QString known = canonicalSpellingPointLabel(label);
+        add(lines.first(), Severity::Advice,
+            QStringLiteral("Vindrel leest het spellingpunt %1 op %2 als %3, en telt het zo in de voortgang.")
+                .arg(quoted(label), theseLines(lines), quoted(known)),
+            QStringLiteral("Niets nodig; schrijf %1, dan staat er hetzelfde als in de voortgang en in Help.").arg(quoted(known)));
+    }
+}
+
+void FileCheck::checkSpellingPointsPresent()
+{
+    if (m_linesWithoutSpellingPoint.isEmpty())
+        return;
+    const qsizetype without = m_linesWithoutSpellingPoint.size();
+    add(0, Severity::Information,
+        QStringLiteral("%1 van de %2 oefeningen %3 geen spellingpunt, %4 (%5 regel %6). Vindrel werkt ook zonder, maar kan dan "
+                       "niet bijhouden welke spellingpunten een kind al kent.")
+            .arg(without)
+            .arg(m_exercises.size())
+            .arg(chosen(without, "heeft", "hebben"), fieldPlace(Field::SpellingPoint), chosen(without, "op", "de eerste op"))
+            .arg(m_linesWithoutSpellingPoint.first()),
+        QStringLiteral("Zet achter %1 nog een \"|\" en het spellingpunt, bijvoorbeeld |aa/a.").arg(fieldContent(Field::RightGroup)));
 }
 
 // Cues let a child answer without spelling; the list still works, so they
@@ -663,8 +886,11 @@ int exitStatus(const QList<CheckedFile> &files)
     return status;
 }
 
-WordListChecker::WordListChecker(const QString &applicationFolder)
+const QString WordListChecker::ConvertButton = QStringLiteral("Omzetten naar Windows-1252");
+
+WordListChecker::WordListChecker(const QString &applicationFolder, const QStringList &choosableFolders)
     : m_applicationFolder(applicationFolder)
+    , m_choosableFolders(choosableFolders)
 {
 }
 
@@ -680,12 +906,12 @@ WordListChecker::Kind WordListChecker::kindOf(const QString &path)
 
 CheckedFile WordListChecker::check(const QString &path) const
 {
-    return FileCheck(path, m_applicationFolder).run();
+    return FileCheck(path, m_applicationFolder, m_choosableFolders).run();
 }
 
 CheckedFile WordListChecker::check(const QString &path, const QByteArray &contents) const
 {
-    return FileCheck(path, m_applicationFolder).run(contents);
+    return FileCheck(path, m_applicationFolder, m_choosableFolders).run(contents);
 }
 
 QList<CheckedFile> WordListChecker::check(const QStringList &paths) const

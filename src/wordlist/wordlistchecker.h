@@ -34,6 +34,9 @@ struct CheckedFile
     QString file;         // as the user named it
     bool readable = true; // false: the file could not be read at all
     QList<Finding> findings;
+    // Not yet Windows-1252 with CR LF like the program's own files, and
+    // nothing in it keeps rewriteAsWindows1252() from making it so.
+    bool convertible = false;
 
     // One line per finding: the file, the line number, the problem and what to do.
     QStringList reportLines() const;
@@ -64,12 +67,17 @@ public:
     // file is a word list: 1 to 1000 exercises, comments on top, its
     // pictures beside it or among the program's own, and a card for none.
     enum class Kind { ExerciseFile, WordList };
+    // The checker's window offers the rewrite under this name; the report
+    // points there.
+    static const QString ConvertButton;
     // By the file's name: vindrel.txt and vindrel2.txt are exercise files.
     static Kind kindOf(const QString &path);
 
     // Pictures are looked for in applicationFolder (and beside a list), as
-    // the program does.
-    explicit WordListChecker(const QString &applicationFolder);
+    // the program does. choosableFolders: the folders whose lists the
+    // settings offer, the user's own last; when given, a list elsewhere is
+    // told so.
+    explicit WordListChecker(const QString &applicationFolder, const QStringList &choosableFolders = {});
 
     CheckedFile check(const QString &path) const;
     // A list not yet saved: contents as they would be written to path.
@@ -78,4 +86,5 @@ public:
 
 private:
     QString m_applicationFolder;
+    QStringList m_choosableFolders;
 };

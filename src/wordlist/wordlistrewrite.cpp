@@ -51,12 +51,13 @@ RewriteOutcome rewriteAsWindows1252(const QString &path)
             for (const QString &character : outside)
                 shown.append(platform::shownCharacter(character));
             return {Kind::Refused,
-                    QStringLiteral("%1: niet herschreven: regel %2 heeft %3 %4, dat Windows-1252 niet kent. "
-                                   "Vervang het eerst; het bestand is niet veranderd.")
+                    (outside.size() == 1 ? QStringLiteral("%1: niet herschreven: regel %2 heeft het teken %3, dat Windows-1252 "
+                                                          "niet kent. Vervang het eerst; het bestand is niet veranderd.")
+                                        : QStringLiteral("%1: niet herschreven: regel %2 heeft de tekens %3, die Windows-1252 "
+                                                         "niet kent. Vervang ze eerst; het bestand is niet veranderd."))
                         .arg(path)
                         .arg(i + 1)
-                        .arg(outside.size() == 1 ? QStringLiteral("het teken") : QStringLiteral("de tekens"),
-                             shown.join(QStringLiteral(", ")))};
+                        .arg(shown.join(QStringLiteral(", ")))};
         }
         rewritten += platform::toWindows1252(lines.at(i)) + "\r\n";
     }

@@ -61,10 +61,17 @@ QList<Entry> listsIn(const QString &folder, const QString &applicationFolder)
     return lists;
 }
 
+QStringList folders(const platform::Installation &installation)
+{
+    return {shippedFolder(installation), installation.wordListFolder()};
+}
+
 QList<Entry> allLists(const platform::Installation &installation)
 {
-    return listsIn(shippedFolder(installation), installation.applicationFolder())
-        + listsIn(installation.wordListFolder(), installation.applicationFolder());
+    QList<Entry> lists;
+    for (const QString &folder : folders(installation))
+        lists += listsIn(folder, installation.applicationFolder());
+    return lists;
 }
 
 QString tailoredProblem(const QList<Entry> &lists)

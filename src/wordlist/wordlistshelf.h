@@ -33,6 +33,10 @@ QString shippedFolder(const platform::Installation &installation);
 // Pictures are looked for beside each list and in applicationFolder.
 QList<Entry> listsIn(const QString &folder, const QString &applicationFolder);
 
+// The folders whose lists the settings offer: the program's, then the
+// grown-up's own.
+QStringList folders(const platform::Installation &installation);
+
 // The program's lists, then the grown-up's own.
 QList<Entry> allLists(const platform::Installation &installation);
 

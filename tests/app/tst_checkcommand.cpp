@@ -8,6 +8,8 @@
 #include "platform/version.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -31,13 +33,17 @@ struct Run
 // fileSizeLimit: when not 0, no file the program writes can grow past it,
 // as on a full disk.
 // display: when given, the X display the program is told to use.
-Run runProgram(const QStringList &arguments, rlim_t fileSizeLimit = 0, const QString &display = QString())
+// userData: when given, the folder the user's own files are kept under.
+Run runProgram(const QStringList &arguments, rlim_t fileSizeLimit = 0, const QString &display = QString(),
+               const QString &userData = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!userData.isEmpty())
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), userData);
     QProcess process;
     if (fileSizeLimit != 0)
         testsupport::endWithTheTestOnAFullDisk(process, fileSizeLimit);
@@ -115,6 +121,46 @@ private Q_SLOTS:
         QCOMPARE(original.readAll(), teachers.readAll());
     }
 
+    // A list made from words comes with the checker's report, and one the
+    // checker finds errors in is not saved.
+    void makeShowsTheCheckersReport_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("outputHas");
+        QTest::addColumn<QString>("errorHas");
+        QTest::newRow("usable") << QByteArray("maan\nkaas\n") << 0 << QStringLiteral("Week 12.txt: bruikbaar") << QString();
+        QTest::newRow("more exercises than a list plays")
+            << QByteArray("maan\n").repeated(1001) << 1 << QStringLiteral("fout: de lijst heeft 1001 oefeningen")
+            << QStringLiteral("vindrel: de lijst heeft fouten (zie hierboven); er is niets bewaard.");
+    }
+
+    void makeShowsTheCheckersReport()
+    {
+        QFETCH(QByteArray, words);
+        QFETCH(int, status);
+        QFETCH(QString, outputHas);
+        QFETCH(QString, errorHas);
+        QTemporaryDir dir;
+        const QString wordsFile = dir.filePath(QStringLiteral("woorden.txt"));
+        QFile file(wordsFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(words) == words.size());
+        file.close();
+        const QString userData = dir.filePath(QStringLiteral("gebruiker"));
+
+        const Run result = runProgram({QStringLiteral("--maak"), wordsFile, QStringLiteral("--naam"), QStringLiteral("Week 12")}, 0, QString(),
+                                      userData);
+        QVERIFY2(result.status == status, qPrintable(QStringLiteral("%1\n%2%3").arg(result.status).arg(result.out, result.err)));
+        // The proposals first, then the report.
+        const qsizetype report = result.out.indexOf(outputHas);
+        QVERIFY2(report > result.out.indexOf(QStringLiteral("  maan: m..n")), qPrintable(result.out));
+        QVERIFY2(result.err.contains(errorHas), qPrintable(result.err));
+        QStringList saved;
+        for (QDirIterator it(userData, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            saved.append(QFileInfo(it.next()).fileName());
+        QCOMPARE(saved, status == 0 ? QStringList{QStringLiteral("Week 12.txt")} : QStringList());
+    }
+
     // Qt's own abort says in English to reinstall: a Dutch message instead,
     // whether no display is named or the one named cannot be reached.
     void noDisplayIsTold_data()
@@ -131,6 +177,9 @@ private Q_SLOTS:
         QTest::newRow("Voortgang, no display") << QStringList{QStringLiteral("--voortgang")} << QString() << progress;
         QTest::newRow("Voortgang, a display that cannot be reached")
             << QStringList{QStringLiteral("--voortgang")} << unreachable << progress;
+        QTest::newRow("Woordenlijst maken, no display")
+            << QStringList{QStringLiteral("--woordenlijst")} << QString()
+            << QStringLiteral("Start vindrel --woordenlijst op een computer met een beeldscherm");
     }
 
     void noDisplayIsTold()

@@ -98,11 +98,31 @@ private Q_SLOTS:
         QTest::newRow("zoom with a check")
             << QStringList{QStringLiteral("--zoom"), QStringLiteral("2"), QStringLiteral("--check"), QStringLiteral("a.txt")}
             << Mode::Mistake << fromStartFolder({QStringLiteral("a.txt")}) << false << zoom(2)
-            << QStringLiteral("vindrel: --zoom hoort bij het spel, niet bij --controleer of --voortgang. Zie vindrel --help.");
+            << QStringLiteral("vindrel: --zoom hoort bij het spel, niet bij --controleer, --voortgang of --woordenlijst. Zie vindrel "
+                              "--help.");
         QTest::newRow("zoom with progress") << QStringList{QStringLiteral("--voortgang"), QStringLiteral("--zoom"), QStringLiteral("2")}
                                             << Mode::Mistake << none << false << zoom(2)
-                                            << QStringLiteral("vindrel: --zoom hoort bij het spel, niet bij --controleer of "
-                                                              "--voortgang. Zie vindrel --help.");
+                                            << QStringLiteral("vindrel: --zoom hoort bij het spel, niet bij --controleer, "
+                                                              "--voortgang of --woordenlijst. Zie vindrel --help.");
+        QTest::newRow("--woordenlijst") << QStringList{QStringLiteral("--woordenlijst")} << Mode::MakeInWindow << none << false
+                                        << NoZoom << QString();
+        QTest::newRow("--wordlist") << QStringList{QStringLiteral("--wordlist")} << Mode::MakeInWindow << none << false << NoZoom
+                                    << QString();
+        const QString alone = QStringLiteral("vindrel: --woordenlijst gaat alleen, zonder andere opties of bestanden. Zie vindrel --help.");
+        QTest::newRow("--woordenlijst with a file")
+            << QStringList{QStringLiteral("--woordenlijst"), QStringLiteral("a.txt")} << Mode::Mistake
+            << fromStartFolder({QStringLiteral("a.txt")}) << false << NoZoom << alone;
+        QTest::newRow("--woordenlijst with --voortgang")
+            << QStringList{QStringLiteral("--woordenlijst"), QStringLiteral("--voortgang")} << Mode::Mistake << none << false << NoZoom
+            << alone;
+        QTest::newRow("--woordenlijst with --naam")
+            << QStringList{QStringLiteral("--woordenlijst"), QStringLiteral("--naam"), QStringLiteral("Week 12")} << Mode::Mistake
+            << none << false << NoZoom << alone;
+        QTest::newRow("zoom with the list maker")
+            << QStringList{QStringLiteral("--woordenlijst"), QStringLiteral("--zoom"), QStringLiteral("2")} << Mode::Mistake << none
+            << false << zoom(2)
+            << QStringLiteral("vindrel: --zoom hoort bij het spel, niet bij --controleer, --voortgang of --woordenlijst. Zie vindrel "
+                              "--help.");
     }
 
     void parse()
@@ -172,7 +192,7 @@ private Q_SLOTS:
     {
         const QString help = commandLineHelp();
         for (const char *option : {"--controleer, --check", "--herschrijf, --fix", "--voortgang, --progress", "--zoom FACTOR",
-                                   "--maak, --make WOORDEN", "--naam, --name NAAM", "-h, --help",
+                                   "--maak, --make WOORDEN", "--naam, --name NAAM", "--woordenlijst, --wordlist", "-h, --help",
                                    "-v, --version, --versie"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.startsWith(QStringLiteral("Gebruik: vindrel")));

@@ -169,6 +169,30 @@ private Q_SLOTS:
         QVERIFY(!goodbye);
     }
 
+    void goodbyeWordsFitTheirBoxAtEveryZoom_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        for (int eighths = 8; eighths <= 32; ++eighths)
+            QTest::addRow("zoom %d/8", eighths) << eighths / 8.0;
+        for (int zoom = 5; zoom <= 10; ++zoom)
+            QTest::addRow("zoom %d", zoom) << qreal(zoom);
+    }
+
+    void goodbyeWordsFitTheirBoxAtEveryZoom()
+    {
+        QFETCH(qreal, zoom);
+        QPointer<GoodbyeScreen> goodbye = new GoodbyeScreen(fixture->services.clock, fixture->installation, fixture->player, zoom);
+        goodbye->show();
+        for (const char *name : {"Label2", "Label1"}) {
+            const auto *label = goodbye->findChild<QLabel *>(QLatin1String(name));
+            const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), QSize(label->width(), 10 * label->height())),
+                                                                   int(label->alignment()) | Qt::TextWordWrap, label->text());
+            QVERIFY2(needed.height() <= label->height(),
+                     qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(QLatin1String(name)).arg(needed.height()).arg(label->height())));
+        }
+        delete goodbye.data();
+    }
+
     void goodbyeClosedByTheWindowSystemEndsOnce()
     {
         QPointer<GoodbyeScreen> goodbye = new GoodbyeScreen(fixture->services.clock, fixture->installation, fixture->player, std::nullopt);

@@ -41,7 +41,8 @@ INSTALLED_FILES = [
     "share/doc/vindrel/copyright",
 ]
 DESKTOP_ENTRY_LINES = ["Exec=vindrel", "Icon=vindrel", "Categories=Education;Languages;Game;KidsGame;",
-                       "Actions=woordenlijst-controleren;voortgang;", "Name=Woordenlijst controleren",
+                       "Actions=woordenlijst-maken;woordenlijst-controleren;voortgang;",
+                       "Name=Woordenlijst maken", "Exec=vindrel --woordenlijst", "Name=Woordenlijst controleren",
                        "Exec=vindrel --controleer", "Name=Voortgang bekijken", "Exec=vindrel --voortgang"]
 
 

@@ -46,10 +46,9 @@ def lay_out_list(fixtures, env):
 
 
 def choose_the_list(screen, player):
-    screen.click(*centre(player.main, "cboLijst"))
-    # The popup opens on "(geen lijst)"; the list is the one below it. The
-    # popup has no title to wait for: xdotool gives it a moment.
-    screen.run("xdotool", "sleep", "0.5", "key", "Down", "sleep", "0.2", "key", "Return")
+    screen.click_for_popup(*centre(player.main, "cboLijst"))
+    # The popup opens on "(geen lijst)"; the list is the one below it.
+    screen.run("xdotool", "key", "Down", "key", "Return")
 
 
 def play(args, work, display):

@@ -104,6 +104,14 @@ void ScriptedDialogs::warn(QWidget *, const QString &title, const QString &text)
         whileOpen();
 }
 
+QString ScriptedDialogs::askFile(QWidget *, const QString &title, const QString &folder, const QString &)
+{
+    shown.append({QStringLiteral("file"), title, folder});
+    if (whileOpen)
+        whileOpen();
+    return fileAnswer;
+}
+
 bool RecordingLinkOpener::open(const QUrl &address)
 {
     opened.append(address);

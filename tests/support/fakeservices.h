@@ -88,16 +88,18 @@ public:
     void openYesNo(QWidget *parent, const QString &title, const QString &text, QObject *context,
                    std::function<void(bool)> answered) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;
+    QString askFile(QWidget *parent, const QString &title, const QString &folder, const QString &nameFilter) override;
 
     struct Shown
     {
-        QString kind; // "text", "yesno", "deletion" or "warn"
+        QString kind; // "text", "yesno", "deletion", "warn" or "file"
         QString title;
         QString text;
     };
     QList<Shown> shown;
 
     QString textAnswer;
+    QString fileAnswer;
     bool yesNoAnswer = false;
     // Runs while a dialog is "open", before it answers.
     std::function<void()> whileOpen;

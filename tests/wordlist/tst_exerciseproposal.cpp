@@ -100,7 +100,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("problem");
         QTest::newRow("no point") << QStringLiteral(
-            "baby") << QStringLiteral("Vindrel vindt in dit woord geen spellingpunt dat het zeker weet; kies zelf de letters.");
+            "baby") << QStringLiteral("Vindrel vindt in dit woord geen spellingpunt dat het zeker weet, dus het komt niet in de lijst; kies een ander woord.");
         QTest::newRow("no word") << QStringLiteral("12")
                                  << QStringLiteral("Er staat een cijfer in; schrijf het woord in letters.");
     }

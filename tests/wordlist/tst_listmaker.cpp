@@ -93,6 +93,8 @@ private Q_SLOTS:
 
         // A second list of the same name leaves the first as it is.
         const MadeList again = makeList({QStringLiteral("maan")}, QStringLiteral("Week 12"), installation());
+        QVERIFY2(proposalReport(again).startsWith(QStringLiteral("Woordenlijst \"Week 12\": 1 van de 1 woorden kreeg een oefening.")),
+                 qPrintable(proposalReport(again)));
         QVERIFY(saveList(again).contains(QStringLiteral("kies een andere naam")));
         QCOMPARE(ExerciseList::read(list.path).list->exercises().size(), 3);
     }

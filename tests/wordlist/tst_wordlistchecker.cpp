@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr int LineCount = 75;
@@ -112,6 +114,8 @@ private Q_SLOTS:
     void usableList();
     void badFile_data();
     void badFile();
+    void convertible_data();
+    void convertible();
     void missingFile();
     void refusesWhatIsNoList_data();
     void refusesWhatIsNoList();
@@ -121,6 +125,9 @@ private Q_SLOTS:
     void teachersOwnListWithMistakes();
     void ownListLength_data();
     void ownListLength();
+    void ownListFromASpreadsheet();
+    void ownListOutsideTheChoosableFolders();
+    void shortExerciseFileAsASeriesPlaysIt();
 
 private:
     CheckedFile check(const QByteArray &bytes) const;
@@ -177,37 +184,41 @@ void TstWordListChecker::badFile_data()
                                 << QStringList{line4 + QStringLiteral("fout: deze regel is leeg. \u2192 Schrijf: plaatje|woord|woord "
                                                                       "met ..|groep 1|groep 2|groep 3|nummer van de juiste groep, "
                                                                       "bijvoorbeeld \\Beeld\\maan.gif|maan|m..n|a|aa|ee|2")};
+    // Fields are named by what they hold, and by their place.
     QTest::newRow("right group 4") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|a|e|4|klinker"))
-                                   << QStringList{line4 + QStringLiteral("fout: het laatste veld, het nummer van de juiste lettergroep, "
+                                   << QStringList{line4 + QStringLiteral("fout: het nummer van de juiste lettergroep, het zevende veld, "
                                                                          "is \"4\"; het moet 1, 2 of 3 zijn. \u2192 Zet er 1, 2 of 3, "
                                                                          "zonder spaties.")};
-    QTest::newRow("right group with a space") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|a|e|1 |klinker"))
-                                              << QStringList{line4 + QStringLiteral("fout: het laatste veld, het nummer van de juiste "
-                                                                                    "lettergroep, is \"1 \"; het moet 1, 2 of 3 "
-                                                                                    "zijn. \u2192 Zet er 1, 2 of 3, zonder spaties.")};
+    QTest::newRow("right group with a space at the end") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|a|e|1 "))
+                                                         << QStringList{line4 + QStringLiteral(
+                                                                            "fout: het nummer van de juiste lettergroep, het zevende "
+                                                                            "veld, is \"1 \"; het moet 1, 2 of 3 zijn. \u2192 Zet er "
+                                                                            "1, 2 of 3, zonder spaties.")};
     QTest::newRow("empty group") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d||e|1|klinker"))
-                                 << QStringList{line4 + QStringLiteral("fout: lettergroep 2 is leeg. \u2192 Vul de lettergroep in.")};
+                                 << QStringList{line4 + QStringLiteral("fout: lettergroep 2, het vijfde veld, is leeg. \u2192 Vul de "
+                                                                       "lettergroep in.")};
     QTest::newRow("no gap") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k_s|d|a|e|1|klinker"))
-                            << QStringList{line4 + QStringLiteral("fout: het woord met het gat, \"k_s\", heeft geen \"..\" waar de "
-                                                                  "letters ontbreken. \u2192 Zet twee puntjes op de plaats van de "
-                                                                  "ontbrekende letters, bijvoorbeeld m..n.")};
+                            << QStringList{line4 + QStringLiteral("fout: het woord met het gat, het derde veld, is \"k_s\" en heeft "
+                                                                  "geen \"..\" waar de letters ontbreken. \u2192 Zet twee puntjes op "
+                                                                  "de plaats van de ontbrekende letters, bijvoorbeeld m..n.")};
     QTest::newRow("a word processor's three dots") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k\u2026s|d|a|e|1|klinker"))
                                                    << QStringList{line4 + QStringLiteral(
-                                                                      "fout: het woord met het gat, \"k\u2026s\", heeft geen \"..\" "
-                                                                      "waar de letters ontbreken. \u2192 Zet twee puntjes op de "
+                                                                      "fout: het woord met het gat, het derde veld, is \"k\u2026s\" "
+                                                                      "en heeft geen \"..\" waar de letters ontbreken. \u2192 Zet "
+                                                                      "twee puntjes op de "
                                                                       "plaats van de ontbrekende letters, bijvoorbeeld m..n. Een "
                                                                       "tekstverwerker maakt van drie puntjes soms één teken (\u2026): "
                                                                       "typ dan twee losse punten.")};
     QTest::newRow("two gaps") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s..|d|a|e|1|klinker"))
-                              << QStringList{line4 + QStringLiteral("fout: het woord met het gat, \"k..s..\", heeft 2 keer \"..\"; een "
-                                                                    "oefening heeft één gat. \u2192 Laat één \"..\" staan en schrijf "
+                              << QStringList{line4 + QStringLiteral("fout: het woord met het gat, het derde veld, is \"k..s..\" en "
+                                                                    "heeft 2 keer \"..\"; een oefening heeft één gat. \u2192 Laat één \"..\" staan en schrijf "
                                                                     "de rest van het woord voluit.")};
     QTest::newRow("right number points at another group") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|a|e|2|klinker"))
                                                           << QStringList{line4 + QStringLiteral(
                                                                              "fout: het nummer van de juiste lettergroep is 2, maar "
                                                                              "\"a\" maakt van \"k..s\" het woord \"kas\"; "
-                                                                             "lettergroep 1 (\"d\") maakt \"kds\". \u2192 Zet 1 in "
-                                                                             "het laatste veld.")};
+                                                                             "lettergroep 1 (\"d\") maakt \"kds\". \u2192 Verander "
+                                                                             "het nummer van de juiste lettergroep, het zevende veld, in 1.")};
     QTest::newRow("right group makes another word") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|o|a|e|2|klinker"))
                                                     << QStringList{line4 + QStringLiteral(
                                                                        "fout: de juiste lettergroep 2 (\"a\") maakt van \"k..s\" het "
@@ -224,15 +235,15 @@ void TstWordListChecker::badFile_data()
                                                          << QStringList{line4 + QStringLiteral(
                                                                             "fout: het plaatje \"\\Beeld\\kds.gif\" staat niet in de "
                                                                             "map \"%2/Beeld\". \u2192 Zet het plaatje in die map, "
-                                                                            "of verbeter de naam in het eerste veld. In de map staat "
+                                                                            "of verbeter het plaatje, het eerste veld. In de map staat "
                                                                             "wel: kds.png.")};
     QTest::newRow("picture folder missing") << at4(QStringLiteral("\\Plaatjes\\kds.png|kds|k..s|d|a|e|1|klinker"))
                                             << QStringList{line4 + QStringLiteral(
                                                                "fout: het plaatje \"\\Plaatjes\\kds.png\" is gezocht in de map "
                                                                "\"%2/Plaatjes\", maar die map bestaat niet. \u2192 Zet het plaatje "
-                                                               "in die map, of verbeter de naam in het eerste veld.")};
+                                                               "in die map, of verbeter het plaatje, het eerste veld.")};
     QTest::newRow("no picture named") << at4(QStringLiteral("|kds|k..s|d|a|e|1|klinker"))
-                                      << QStringList{line4 + QStringLiteral("fout: het eerste veld, het plaatje, is leeg. \u2192 "
+                                      << QStringList{line4 + QStringLiteral("fout: het plaatje, het eerste veld, is leeg. \u2192 "
                                                                             "Schrijf de naam van het plaatje, bijvoorbeeld "
                                                                             "\\Beeld\\maan.gif.")};
     QTest::newRow("picture name in other case") << at4(QStringLiteral("\\beeld\\KDS.png|kds|k..s|d|a|e|1|klinker"))
@@ -282,23 +293,26 @@ void TstWordListChecker::badFile_data()
     QStringList short40 = usableLines().mid(0, 40);
     QTest::newRow("40 lines") << windowsBytes(short40)
                               << QStringList{QStringLiteral("%1: fout: het bestand heeft 40 regels, maar Vindrel leest de regels 1 "
-                                                            "tot 75: een reeks die verder komt, stopt met een melding. \u2192 Vul "
-                                                            "het bestand aan tot 75 regels, een oefening per regel.")};
+                                                            "tot en met 75. Een reeks begint dan 35 van de 75 keer niet, met een "
+                                                            "melding; komt een reeks voorbij regel 40, dan verschijnt een melding en "
+                                                            "gaat hij verder bij regel 1. \u2192 Vul het bestand aan tot 75 regels, "
+                                                            "een oefening per regel; een eigen woordenlijst mag wel korter zijn.")};
     QTest::newRow("UTF-8") << utf8Bytes(usableWith(4, QStringLiteral("\\Beeld\\kds.png|kdsë|k..së|d|a|e|1|klinker")))
                            << QStringList{QStringLiteral("%1: advies: het bestand is bewaard als UTF-8, niet als Windows-1252. "
                                                          "Vindrel leest het goed, maar oefenbestanden horen Windows-1252 te zijn. "
-                                                         "\u2192 Laat Vindrel het omzetten: vindrel --controleer --herschrijf \"%1\"")};
+                                                         "\u2192 Laat Vindrel het omzetten: klik op \"Omzetten naar Windows-1252\" of typ vindrel --controleer --herschrijf \"%1\"")};
     QTest::newRow("UTF-8 with a character Windows-1252 lacks")
         << utf8Bytes(usableWith(4, QStringLiteral("\\Beeld\\kds.png|k\u015Ds|k..s|\u015D|a|e|1|klinker")))
         << QStringList{QStringLiteral("%1: advies: het bestand is bewaard als UTF-8, niet als Windows-1252. Vindrel leest het goed, "
-                                      "maar oefenbestanden horen Windows-1252 te zijn. \u2192 Laat Vindrel het omzetten: vindrel "
-                                      "--controleer --herschrijf \"%1\""),
+                                      "maar oefenbestanden horen Windows-1252 te zijn. \u2192 Vervang eerst de tekens die "
+                                      "Windows-1252 niet kent; daarna kan Vindrel het omzetten."),
                        line4 + QStringLiteral("fout: het teken \"\u015D\" bestaat niet in Windows-1252. \u2192 Vervang het door een "
                                               "letter die Windows-1252 wel kent (zoals ë, é of ï), of laat het weg.")};
     // Saved by an editor in UTF-16: read right, and named.
     const QString utf16Advice = QStringLiteral("%1: advies: het bestand is bewaard als UTF-16, niet als Windows-1252. Vindrel leest "
                                                "het goed, maar oefenbestanden horen Windows-1252 te zijn. \u2192 Laat Vindrel het "
-                                               "omzetten: vindrel --controleer --herschrijf \"%1\"");
+                                               "omzetten: klik op \"Omzetten naar Windows-1252\" of typ vindrel --controleer "
+                                               "--herschrijf \"%1\"");
     const QString withDiaeresis = QStringLiteral("\\Beeld\\kds.png|kdsë|k..së|d|a|e|1|klinker");
     QTest::newRow("UTF-16, little end first, with its mark") << utf16Bytes(usableWith(4, withDiaeresis), true, true) << QStringList{utf16Advice};
     QTest::newRow("UTF-16, big end first, with its mark") << utf16Bytes(usableWith(4, withDiaeresis), false, true) << QStringList{utf16Advice};
@@ -320,25 +334,76 @@ void TstWordListChecker::badFile_data()
     // Notes for information only: the file is fully usable.
     QStringList longer = usableLines();
     longer << QStringLiteral("\\Beeld\\kas.png|kas|k..s|a|e|i|1|klinker") << QString();
-    QTest::newRow("lines past 75") << windowsBytes(longer)
-                                   << QStringList{QStringLiteral("%1, regel 76: ter informatie: de regels 76 tot en met 76 worden "
-                                                                 "nooit getoond: Vindrel leest alleen de regels 1 tot 75. \u2192 Zet "
-                                                                 "die woorden in de plaats van andere, of laat ze weg.")};
+    QTest::newRow("line 76") << windowsBytes(longer)
+                                   << QStringList{QStringLiteral("%1, regel 76: ter informatie: regel 76 wordt nooit getoond: Vindrel "
+                                                                 "leest alleen de regels 1 tot en met 75. \u2192 Zet dat woord in de "
+                                                                 "plaats van een ander, of laat het weg.")};
+    longer << QStringLiteral("\\Beeld\\kis.png|kis|k..s|i|e|a|1|klinker");
+    QTest::newRow("lines 76 to 78") << windowsBytes(longer)
+                                   << QStringList{QStringLiteral("%1, regel 76: ter informatie: de regels 76 tot en met 78 worden "
+                                                                 "nooit getoond: Vindrel leest alleen de regels 1 tot en met 75. "
+                                                                 "\u2192 Zet die woorden in de plaats van andere, of laat ze weg.")};
     QTest::newRow("line 3 empty: never shown") << windowsBytes(usableWith(3, QString())) << QStringList();
     QTest::newRow("LF line ends") << windowsBytes(usableLines(), "\n")
                                   << QStringList{QStringLiteral("%1: ter informatie: de regels eindigen op LF (zoals op Linux en "
                                                                 "macOS), niet op CR LF zoals in Windows. Vindrel leest ze goed. "
-                                                                "\u2192 Niets nodig; vindrel --controleer --herschrijf zet ze om als "
-                                                                "u dat wilt.")};
+                                                                "\u2192 Niets nodig; \"Omzetten naar Windows-1252\" of vindrel "
+                                                                "--controleer --herschrijf zet ze om als u dat wilt.")};
     QStringList withoutPoint = usableLines();
-    for (const int line : {4, 7})
-        withoutPoint[line - 1] = withoutPoint[line - 1].section(QLatin1Char('|'), 0, 6);
-    QTest::newRow("no spelling point") << windowsBytes(withoutPoint)
-                                       << QStringList{QStringLiteral(
-                                              "%1: ter informatie: 2 van de 73 oefeningen hebben geen spellingpunt in een achtste "
-                                              "veld (de eerste op regel 4). Vindrel werkt ook zonder, maar kan dan niet bijhouden "
-                                              "welke spellingpunten een kind al kent. \u2192 Zet achter het nummer van het juiste "
-                                              "antwoord nog een \"|\" en het spellingpunt, bijvoorbeeld |aa/a.")};
+    withoutPoint[3] = withoutPoint[3].section(QLatin1Char('|'), 0, 6);
+    QTest::newRow("one without a spelling point")
+        << windowsBytes(withoutPoint)
+        << QStringList{QStringLiteral("%1: ter informatie: 1 van de 73 oefeningen heeft geen spellingpunt, het achtste veld (op regel "
+                                      "4). Vindrel werkt ook zonder, maar kan dan niet bijhouden welke spellingpunten een kind al "
+                                      "kent. \u2192 Zet achter het nummer van de juiste lettergroep nog een \"|\" en het spellingpunt, "
+                                      "bijvoorbeeld |aa/a.")};
+    withoutPoint[6] = withoutPoint[6].section(QLatin1Char('|'), 0, 6);
+    QTest::newRow("two without a spelling point")
+        << windowsBytes(withoutPoint)
+        << QStringList{QStringLiteral("%1: ter informatie: 2 van de 73 oefeningen hebben geen spellingpunt, het achtste veld (de "
+                                      "eerste op regel 4). Vindrel werkt ook zonder, maar kan dan niet bijhouden welke "
+                                      "spellingpunten een kind al kent. \u2192 Zet achter het nummer van de juiste lettergroep nog "
+                                      "een \"|\" en het spellingpunt, bijvoorbeeld |aa/a.")};
+
+    // Said once for the file, at its first line: one change mends them all.
+    const auto with = [](const QList<int> &lineNumbers, const std::function<QString(QString)> &change) {
+        QStringList lines = usableLines();
+        for (const int number : lineNumbers)
+            lines[number - 1] = change(lines.at(number - 1));
+        return windowsBytes(lines);
+    };
+    const auto tabs = [](QString line) { return line.replace(QLatin1Char('|'), QLatin1Char('\t')); };
+    const auto spaces = [](QString line) { return line.replace(QLatin1Char('|'), QStringLiteral(" | ")); };
+    const auto point = [](const char *label) {
+        return [label](const QString &line) { return line.section(QLatin1Char('|'), 0, 6) + QLatin1Char('|') + QString::fromUtf8(label); };
+    };
+    const QString tabsMessage = QStringLiteral("fout: op %1 staan tabs tussen de velden in plaats van \"|\", zoals een rekenblad ze "
+                                               "bewaart; zo leest Vindrel de velden niet. \u2192 Vervang in het hele bestand elke tab "
+                                               "door \"|\", bijvoorbeeld met Zoeken en vervangen in een teksteditor.");
+    QTest::newRow("tabs on a line") << with({4}, tabs) << QStringList{line4 + tabsMessage.arg(QStringLiteral("deze regel"))};
+    QTest::newRow("tabs on every line")
+        << with({1, 4, 5, 6, 75}, tabs) << QStringList{QStringLiteral("%1, regel 1: ") + tabsMessage.arg(QStringLiteral("deze regel en 4 andere"))};
+    const QString spacesMessage = QStringLiteral("fout: op %1 staan spaties naast een \"|\". Vindrel neemt ze mee in het veld, zodat "
+                                                 "bijvoorbeeld het nummer van de juiste lettergroep niet meer klopt. \u2192 Haal in het "
+                                                 "hele bestand de spaties naast elke \"|\" weg: schrijf maan|m..n|a, niet maan | m..n "
+                                                 "| a.");
+    QTest::newRow("spaces beside the bars") << with({4, 9}, spaces)
+                                            << QStringList{line4 + spacesMessage.arg(QStringLiteral("deze regel en 1 andere"))};
+    QTest::newRow("a space beside one bar") << at4(QStringLiteral("\\Beeld\\kds.png|kds|k..s|d|a|e|1 |klinker"))
+                                            << QStringList{line4 + spacesMessage.arg(QStringLiteral("deze regel"))};
+    // The spelling point is read trimmed, as the game reads it.
+    QTest::newRow("a space before the spelling point") << with({4}, point(" klinker")) << QStringList();
+
+    // Spelling points are counted by their known label; one written
+    // otherwise is advice, one the program does not know is left be.
+    const QString pointMessage = QStringLiteral("advies: Vindrel leest het spellingpunt \"%1\" op %2 als \"ee/e\", en telt het zo in "
+                                                "de voortgang. \u2192 Niets nodig; schrijf \"ee/e\", dan staat er hetzelfde als in de "
+                                                "voortgang en in Help.");
+    QTest::newRow("spelling point e/ee") << with({4, 8}, point("e/ee"))
+                                         << QStringList{line4 + pointMessage.arg(QStringLiteral("e/ee"), QStringLiteral("deze regel en 1 andere"))};
+    QTest::newRow("spelling point in other case and spacing")
+        << with({4}, point(" Lange  en korte E ")) << QStringList{line4 + pointMessage.arg(QStringLiteral("Lange  en korte E"), QStringLiteral("deze regel"))};
+    QTest::newRow("spelling point as known") << with({4}, point("ee/e")) << QStringList();
 }
 
 void TstWordListChecker::badFile()
@@ -359,6 +424,31 @@ void TstWordListChecker::badFile()
 
     const bool anyError = std::any_of(expected.cbegin(), expected.cend(), [](const QString &l) { return l.contains(QStringLiteral(": fout: ")); });
     QCOMPARE(exitStatus({checked}), anyError ? 1 : 0);
+}
+
+// The window offers the rewrite for a file not yet in the program's own
+// form, unless the rewrite would refuse it.
+void TstWordListChecker::convertible_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("convertible");
+    const QStringList withDiaeresis = usableWith(4, QStringLiteral("\\Beeld\\kds.png|kdsë|k..së|d|a|e|1|klinker"));
+    QTest::newRow("Windows-1252 with CR LF") << windowsBytes(withDiaeresis) << false;
+    QTest::newRow("Windows-1252 with LF") << windowsBytes(withDiaeresis, "\n") << true;
+    QTest::newRow("UTF-8") << utf8Bytes(withDiaeresis) << true;
+    QTest::newRow("UTF-16") << utf16Bytes(withDiaeresis, true, true) << true;
+    QTest::newRow("UTF-8 with a character Windows-1252 lacks")
+        << utf8Bytes(usableWith(4, QStringLiteral("\\Beeld\\kds.png|k\u015Ds|k..s|\u015D|a|e|1|klinker"))) << false;
+    QByteArray mixed = utf8Bytes(withDiaeresis);
+    mixed.replace("\\kfs.png|kfs|k..s|", "\\kfs.png|kf\xEBs|k..\xEBs|");
+    QTest::newRow("UTF-8 with one Windows-1252 byte") << mixed << false;
+}
+
+void TstWordListChecker::convertible()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, convertible);
+    QCOMPARE(check(bytes).convertible, convertible);
 }
 
 void TstWordListChecker::missingFile()
@@ -445,10 +535,10 @@ void TstWordListChecker::teachersOwnListWithMistakes()
     QCOMPARE(errors.reportLines(),
              (QStringList{
                  path + QStringLiteral(", regel 4: fout: het nummer van de juiste lettergroep is 1, maar \"a\" maakt van "
-                                       "\"m..n\" het woord \"man\"; lettergroep 2 (\"aa\") maakt \"maan\". \u2192 Zet 2 in het "
-                                       "laatste veld."),
-                 path + QStringLiteral(", regel 6: fout: het woord met het gat, \"hon\u2026\", heeft geen \"..\" waar de letters "
-                                       "ontbreken. \u2192 Zet twee puntjes op de plaats van de ontbrekende letters, bijvoorbeeld "
+                                       "\"m..n\" het woord \"man\"; lettergroep 2 (\"aa\") maakt \"maan\". \u2192 Verander het "
+                                       "nummer van de juiste lettergroep, het zevende veld, in 2."),
+                 path + QStringLiteral(", regel 6: fout: het woord met het gat, het derde veld, is \"hon\u2026\" en heeft geen "
+                                       "\"..\" waar de letters ontbreken. \u2192 Zet twee puntjes op de plaats van de ontbrekende letters, bijvoorbeeld "
                                        "m..n. Een tekstverwerker maakt van drie puntjes soms één teken (\u2026): typ dan twee "
                                        "losse punten."),
                  path + QStringLiteral(", regel 11: fout: deze regel heeft 6 velden in plaats van zeven, gescheiden door \"|\". "
@@ -459,8 +549,8 @@ void TstWordListChecker::teachersOwnListWithMistakes()
         Finding{9, Finding::Severity::Advice,
                 QStringLiteral("het plaatje \"\\Beeld\\eend.jpg\" staat niet naast de lijst en is ook geen plaatje van Vindrel; "
                                "Vindrel toont dan een kaart."),
-                QStringLiteral("Zet het plaatje naast de lijst, in de map \"%1\", en schrijf in het eerste veld alleen de naam van het "
-                               "bestand, bijvoorbeeld kat.png.")
+                QStringLiteral("Zet het plaatje naast de lijst, in de map \"%1\", en schrijf als het plaatje, het eerste veld, alleen "
+                               "de naam van het bestand, bijvoorbeeld kat.png.")
                     .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))}));
     QCOMPARE(exitStatus({checked}), 1);
 }
@@ -494,6 +584,85 @@ void TstWordListChecker::ownListLength()
             errors.append(finding.problem);
     }
     QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+}
+
+// Saved from a spreadsheet, every line has tabs: one message, and no
+// "no exercises" besides.
+void TstWordListChecker::ownListFromASpreadsheet()
+{
+    const QString path = m_lists.filePath(QStringLiteral("rekenblad.txt"));
+    writeFile(path, "# titel: Week 12\r\n\\Beeld\\kaas.png\tkaas\tk..s\ta\taa\te\t2\taa/a\r\n"
+                    "\\Beeld\\maan.png\tmaan\tm..n\ta\taa\tee\t2\taa/a\r\n");
+    CheckedFile checked = WordListChecker(m_applicationFolder.path()).check(path);
+    checked.findings.removeIf([](const Finding &f) { return f.severity != Finding::Severity::Error; });
+    QCOMPARE(checked.reportLines(),
+             QStringList{path + QStringLiteral(", regel 2: fout: op deze regel en 1 andere staan tabs tussen de velden in plaats van "
+                                               "\"|\", zoals een rekenblad ze bewaart; zo leest Vindrel de velden niet. \u2192 Vervang in "
+                                               "het hele bestand elke tab door \"|\", bijvoorbeeld met Zoeken en vervangen in een "
+                                               "teksteditor.")});
+}
+
+// The settings offer the lists of the program's folder and the user's own:
+// a list checked elsewhere is told where it must go.
+void TstWordListChecker::ownListOutsideTheChoosableFolders()
+{
+    QTemporaryDir user;
+    const QString own = user.filePath(QStringLiteral("woordenlijsten"));
+    QVERIFY(QDir().mkpath(own));
+    const QStringList choosable{m_applicationFolder.filePath(QStringLiteral("Woordenlijsten")), own};
+    const QByteArray list = "\\Beeld\\kaas.png|kaas|k..s|a|aa|e|2|aa/a\r\n";
+    const auto told = [&](const QString &path, const QStringList &folders) {
+        writeFile(path, list);
+        const QList<Finding> findings = WordListChecker(m_applicationFolder.path(), folders).check(path).findings;
+        return std::any_of(findings.cbegin(), findings.cend(),
+                           [](const Finding &f) { return f.problem.startsWith(QStringLiteral("de lijst staat niet in uw map")); });
+    };
+    QVERIFY(!told(QDir(own).filePath(QStringLiteral("week.txt")), choosable));
+    // The same folder reached another way is the same folder.
+    QVERIFY(!told(own + QStringLiteral("/../woordenlijsten/week2.txt"), choosable));
+    QVERIFY(!told(m_lists.filePath(QStringLiteral("week.txt")), QStringList()));
+
+    const QString elsewhere = m_lists.filePath(QStringLiteral("week.txt"));
+    writeFile(elsewhere, list);
+    QVERIFY(WordListChecker(m_applicationFolder.path(), choosable)
+                .check(elsewhere)
+                .findings.contains(Finding{0, Finding::Severity::Information,
+                                           QStringLiteral("de lijst staat niet in uw map met woordenlijsten, \"%1\", dus kunt u hem bij "
+                                                          "de instellingen niet kiezen.")
+                                               .arg(QDir::toNativeSeparators(own)),
+                                           QStringLiteral("Kopieer de lijst naar die map, met de eigen plaatjes die ernaast staan.")}));
+}
+
+// What the report says of an exercise file that is too short is what the
+// series does with it, tried from every start line a series can draw.
+void TstWordListChecker::shortExerciseFileAsASeriesPlaysIt()
+{
+    constexpr int Lines = 40;
+    const CheckedFile checked = check(windowsBytes(usableLines().mid(0, Lines)));
+    int notStarting = 0;
+    for (int start = 1; start <= ExerciseFile::LastLine; ++start) {
+        ExerciseFile file;
+        file.start(checked.file, (start - 0.5) / ExerciseFile::LastLine);
+        QCOMPARE(file.startLine(), start);
+        const ExerciseFile::Loaded first = file.loadNext();
+        if (!first.exercise) {
+            QVERIFY(!first.problem.isEmpty());
+            ++notStarting;
+            continue;
+        }
+        for (int step = 0; step < ExerciseFile::LastLine && file.lineToRead() + ExerciseFile::LineStep <= Lines; ++step)
+            QVERIFY(file.loadNextPassingOverBadLines().exercise);
+        const ExerciseFile::Loaded past = file.loadNextPassingOverBadLines();
+        QVERIFY(past.exercise);
+        QVERIFY(!past.problem.isEmpty());
+        QCOMPARE(file.lineToRead(), 1);
+    }
+    const QString said = QStringLiteral("Een reeks begint dan %1 van de %2 keer niet, met een melding; komt een reeks voorbij regel %3, dan "
+                                        "verschijnt een melding en gaat hij verder bij regel 1.")
+                             .arg(notStarting)
+                             .arg(ExerciseFile::LastLine)
+                             .arg(Lines);
+    QVERIFY2(reportText({checked}).contains(said), qPrintable(reportText({checked})));
 }
 
 QTEST_MAIN(TstWordListChecker)

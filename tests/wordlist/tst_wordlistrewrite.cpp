@@ -33,6 +33,7 @@ class TstWordListRewrite : public QObject
 private Q_SLOTS:
     void rewrite_data();
     void rewrite();
+    void characterOutsideWindows1252Refused_data();
     void characterOutsideWindows1252Refused();
     void missingFile();
     void utf8WithAWindows1252LineRefused();
@@ -84,17 +85,27 @@ void TstWordListRewrite::rewrite()
     }
 }
 
+void TstWordListRewrite::characterOutsideWindows1252Refused_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("one") << QByteArray("a|b\nk\xC5\x9Ds|k..s|\xC5\x9D|a|e|1\n")
+                         << QStringLiteral("regel 2 heeft het teken \"\u015D\", dat Windows-1252 niet kent. Vervang het eerst");
+    QTest::newRow("two") << QByteArray("a|b\nk\xC5\x9Ds|k..s|\xC5\x9D|\xC5\x81|e|1\n")
+                         << QStringLiteral("regel 2 heeft de tekens \"\u015D\", \"\u0141\", die Windows-1252 niet kent. Vervang ze eerst");
+}
+
 void TstWordListRewrite::characterOutsideWindows1252Refused()
 {
+    QFETCH(QByteArray, original);
+    QFETCH(QString, problem);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lijst.txt"));
-    const QByteArray original = "a|b\nk\xC5\x9Ds|k..s|\xC5\x9D|a|e|1\n";
     writeBytes(path, original);
 
     const RewriteOutcome outcome = rewriteAsWindows1252(path);
     QCOMPARE(outcome.kind, RewriteOutcome::Kind::Refused);
-    QCOMPARE(outcome.message, path + QStringLiteral(": niet herschreven: regel 2 heeft het teken \"\u015D\", dat Windows-1252 niet kent. "
-                                                    "Vervang het eerst; het bestand is niet veranderd."));
+    QCOMPARE(outcome.message, path + QStringLiteral(": niet herschreven: ") + problem + QStringLiteral("; het bestand is niet veranderd."));
     QCOMPARE(readBytes(path), original);
     QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
 }

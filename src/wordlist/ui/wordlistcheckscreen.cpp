@@ -4,10 +4,14 @@
 #include "wordlist/ui/wordlistcheckscreen.h"
 
 #include "design/designwidgets.h"
+#include "platform/installation.h"
+#include "wordlist/wordlistrewrite.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -64,19 +68,28 @@ QString WordListCheckScreen::reportHtml(const QList<CheckedFile> &files)
     return html;
 }
 
-WordListCheckScreen::WordListCheckScreen(const QList<CheckedFile> &files, QWidget *parent)
+WordListCheckScreen::WordListCheckScreen(const WordListChecker &checker, const QList<CheckedFile> &files, QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_checker(checker)
+    , m_files(files)
+    , m_report(new QTextEdit(this))
+    , m_message(new QLabel(this))
+    , m_convertButtons(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("frmControle"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption);
     resize(WindowSize);
 
-    auto *text = new QTextEdit(this);
-    text->setObjectName(QStringLiteral("txtVerslag"));
-    text->setReadOnly(true);
-    text->setFont(design::arial(ReportPoints, false));
-    text->setHtml(reportHtml(files));
+    m_report->setObjectName(QStringLiteral("txtVerslag"));
+    m_report->setReadOnly(true);
+    m_report->setFont(design::arial(ReportPoints, false));
+
+    // What converting did, or why it did not.
+    m_message->setObjectName(QStringLiteral("lblMelding"));
+    m_message->setWordWrap(true);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_message->hide();
 
     auto *close = new QPushButton(QStringLiteral("Sluiten"), this);
     close->setObjectName(QStringLiteral("cmdSluiten"));
@@ -84,18 +97,65 @@ WordListCheckScreen::WordListCheckScreen(const QList<CheckedFile> &files, QWidge
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
+    buttons->addLayout(m_convertButtons);
     buttons->addStretch();
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(m_report);
+    layout->addWidget(m_message);
     layout->addLayout(buttons);
+    showReport();
     close->setFocus();
 }
 
-QStringList WordListCheckScreen::askWordLists(const QString &startFolder, QWidget *parent)
+void WordListCheckScreen::showReport()
 {
+    m_report->setHtml(reportHtml(m_files));
+
+    while (QLayoutItem *item = m_convertButtons->takeAt(0)) {
+        // A button may be the one whose click led here.
+        item->widget()->hide();
+        item->widget()->deleteLater();
+        delete item;
+    }
+    for (const CheckedFile &checked : std::as_const(m_files)) {
+        if (!checked.readable || !checked.convertible)
+            continue;
+        const QString name = QFileInfo(checked.file).fileName();
+        auto *button = new QPushButton(m_files.size() == 1 ? WordListChecker::ConvertButton
+                                                           : QStringLiteral("%1: %2").arg(name, WordListChecker::ConvertButton),
+                                       this);
+        button->setObjectName(QStringLiteral("cmdOmzetten"));
+        button->setToolTip(QStringLiteral("Bewaart %1 als Windows-1252 met CR LF; het origineel blijft bewaard als %2.bak.")
+                               .arg(QDir::toNativeSeparators(checked.file), name));
+        const QString file = checked.file;
+        connect(button, &QPushButton::clicked, this, [this, file] { convert(file); });
+        m_convertButtons->addWidget(button);
+    }
+}
+
+void WordListCheckScreen::convert(const QString &file)
+{
+    const RewriteOutcome outcome = rewriteAsWindows1252(file);
+    m_message->setText(outcome.message);
+    m_message->show();
+    if (outcome.kind != RewriteOutcome::Kind::Rewritten && outcome.kind != RewriteOutcome::Kind::AlreadyRight)
+        return;
+    for (CheckedFile &checked : m_files) {
+        if (checked.file == file)
+            checked = m_checker.check(file);
+    }
+    showReport();
+}
+
+QStringList WordListCheckScreen::askWordLists(const platform::Installation &installation, QWidget *parent)
+{
+    // The user's own lists are where --maak saves them; a new user's folder
+    // is made, so that the question starts where lists belong.
+    const QString ownLists = installation.wordListFolder();
+    QDir().mkpath(ownLists);
     // Qt's own dialog, so that every label reads Dutch whatever the desktop.
-    QFileDialog dialog(parent, ChooseCaption, startFolder);
+    QFileDialog dialog(parent, ChooseCaption, QFileInfo(ownLists).isDir() ? ownLists : QDir::homePath());
     dialog.setObjectName(QStringLiteral("dlgWoordenlijsten"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFiles);
