@@ -5,10 +5,8 @@
 // when it judges it (the log already holding 100,000 answers), and opening
 // the grown-ups' progress window on such a log, until it is on screen. Then
 // how opening the window grows with the number of spelling points a child
-// answered, in time and peak memory, beside the chart as it was first built
-// (one bar set per point, each with a value in every column) as the
-// reference; each case runs in a process of its own, so that its peak memory
-// is its own.
+// answered, in time and peak memory; each case runs in a process of its own,
+// so that its peak memory is its own.
 
 #include "classlog.h"
 #include "design/widgetdialogs.h"
@@ -18,21 +16,14 @@
 #include "progress/ui/progressscreen.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStackedBarSeries>
 #include <QTemporaryDir>
-#include <QValueAxis>
 
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <string_view>
 #include <cstdio>
 #include <vector>
 
@@ -71,38 +62,9 @@ bool writePointsLog(const QString &path, int points)
     return file.write(bytes) == bytes.size();
 }
 
-// The chart as it was first built, shown: one bar set per point.
-void showReferenceChart(int points)
-{
-    auto *chart = new QChart;
-    auto *series = new QStackedBarSeries;
-    QStringList labels;
-    for (int i = 0; i < points; ++i) {
-        labels << QStringLiteral("punt %1<br>67 % van 2").arg(i);
-        auto *set = new QBarSet(labels.last());
-        for (int column = 0; column < points; ++column)
-            set->append(column == i ? 66.7 : 0.0);
-        series->append(set);
-    }
-    chart->addSeries(series);
-    auto *axis = new QBarCategoryAxis;
-    axis->append(labels);
-    chart->addAxis(axis, Qt::AlignBottom);
-    series->attachAxis(axis);
-    auto *values = new QValueAxis;
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-    auto *view = new QChartView(chart);
-    view->resize(900, 350);
-    view->show();
-    view->repaint();
-    QApplication::processEvents();
-    delete view;
-}
-
-// Runs one case (--points N or --reference N) in this process and prints
+// Runs one case (--points N) in this process and prints
 // "milliseconds peak-kilobytes".
-int runCase(const QString &kind, int points)
+int runCase(int points)
 {
     QTemporaryDir folder;
     const QString log = folder.filePath(QStringLiteral("antwoorden.csv"));
@@ -111,15 +73,11 @@ int runCase(const QString &kind, int points)
     design::WidgetDialogs dialogs;
     QElapsedTimer timer;
     timer.start();
-    if (kind == QLatin1String("--reference")) {
-        showReferenceChart(points);
-    } else {
-        auto *window = new ProgressScreen(dialogs, log);
-        window->show();
-        window->repaint();
-        QApplication::processEvents();
-        delete window;
-    }
+    auto *window = new ProgressScreen(dialogs, log);
+    window->show();
+    window->repaint();
+    QApplication::processEvents();
+    delete window;
     const qint64 elapsed = timer.elapsed();
     struct rusage usage = {};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -129,19 +87,15 @@ int runCase(const QString &kind, int points)
 
 void reportGrowth(const QString &program)
 {
-    // The reference stops where it takes seconds and gigabytes.
-    const std::vector<std::pair<const char *, int>> cases{{"--reference", 100}, {"--points", 100}, {"--reference", 400},
-                                                          {"--points", 400},    {"--points", 1000},  {"--points", 3000},
-                                                          {"--points", 30000}};
-    for (const auto &[kind, points] : cases) {
+    for (int points : {100, 400, 1000, 3000, 30000}) {
         QProcess run;
-        run.start(program, {QString::fromLatin1(kind), QString::number(points)});
+        run.start(program, {QStringLiteral("--points"), QString::number(points)});
+        const QString what = QStringLiteral("Voortgang window open, %1 spelling points").arg(points);
         if (!run.waitForFinished(600000) || run.exitCode() != 0) {
-            std::printf("%-52s failed\n", kind);
+            std::printf("%-52s failed\n", qPrintable(what));
             continue;
         }
         const QStringList figures = QString::fromLatin1(run.readAllStandardOutput()).split(QLatin1Char(' '));
-        const QString what = QStringLiteral("%1, %2 spelling points").arg(kind == std::string_view("--reference") ? QStringLiteral("Former chart (reference)") : QStringLiteral("Voortgang window open")).arg(points);
         std::printf("%-52s %9.1f ms  peak %7.1f MB\n", qPrintable(what), figures.value(0).toDouble(), figures.value(1).toDouble() / 1024.0);
     }
 }
@@ -151,8 +105,8 @@ void reportGrowth(const QString &program)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    if (argc == 3)
-        return runCase(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]).toInt());
+    if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--points"))
+        return runCase(QString::fromLocal8Bit(argv[2]).toInt());
     QTemporaryDir folder;
     const QString log = folder.filePath(QStringLiteral("antwoorden.csv"));
     if (!folder.isValid() || !writeLog(log)) {

@@ -3,6 +3,8 @@
 
 #include "platform/regularfile.h"
 
+#include "platform/prefault.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -70,6 +72,7 @@ qint64 readAt(int descriptor, char *into, qint64 count, qint64 offset)
 FileContent &readTheEnd(int descriptor, qint64 size, qint64 largestSize, FileContent &content)
 {
     QByteArray bytes(qsizetype(largestSize), Qt::Uninitialized);
+    prefault(bytes.data(), bytes.size());
     const qint64 got = readAt(descriptor, bytes.data(), largestSize, size - largestSize);
     if (got < 0) {
         content.status = FileContent::Status::Unreadable;
@@ -141,6 +144,7 @@ FileContent readRegularFile(const QString &path, qint64 largestSize, Links links
 
     // The file may grow while it is read: one byte more than allowed tells.
     QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    prefault(bytes.data(), bytes.size());
     qint64 filled = 0;
     while (true) {
         if (filled == bytes.size()) {

@@ -3,6 +3,7 @@
 
 #include "progress/answerlog.h"
 
+#include "platform/prefault.h"
 #include "platform/regularfile.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -377,7 +379,14 @@ QList<AnswerRecord> parseAnswerLog(QByteArrayView bytes)
 {
     TextPool texts;
     QList<AnswerRecord> answers;
-    answers.reserve(std::max(bytes.count('\n'), bytes.count('\r')));
+    // Room for a line per line end: line feeds, or in a file of lone carriage
+    // returns those. One pass over a large log rather than two, each of them
+    // twice as fast as QByteArrayView::count's.
+    qsizetype lineEnds = std::count(bytes.begin(), bytes.end(), '\n');
+    if (lineEnds == 0)
+        lineEnds = std::count(bytes.begin(), bytes.end(), '\r');
+    answers.reserve(lineEnds);
+    platform::prefault(answers.data(), answers.capacity() * qsizetype(sizeof(AnswerRecord)));
     LineWalker lines(bytes);
     QByteArrayView line;
     QByteArrayView ending;

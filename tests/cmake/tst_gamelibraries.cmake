@@ -5,8 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 
 # The libraries the game loads as it starts (ldd) hold up its first window:
 # none may be a sound library (the sound plugin brings SDL2_mixer when the
-# first sound is due), nor Qt Charts or Qt OpenGL (only the grown-ups'
-# program needs them).
+# first sound is due), nor Qt Charts or Qt OpenGL, which no window of the
+# program needs.
 #   cmake -DPROGRAM=<the game> -P tst_gamelibraries.cmake
 
 execute_process(COMMAND ldd "${PROGRAM}" OUTPUT_VARIABLE libraries ERROR_VARIABLE problem RESULT_VARIABLE status)

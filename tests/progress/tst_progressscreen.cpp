@@ -6,18 +6,18 @@
 #include "progress/ui/progressscreen.h"
 #include "oddfiles.h"
 #include "progress/ui/spellingpointbars.h"
+#include "progress/ui/weekchart.h"
 
-#include <QCategoryAxis>
-#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,22 +40,16 @@ QStringList barsOf(const ProgressScreen &window)
     return bars;
 }
 
-// Each week of the line chart as "value", with its axis label where it has one.
+// Each week of the line chart as "label: share right", the label empty where
+// the week has none.
 QStringList weekPoints(const ProgressScreen &window)
 {
-    QChart *chart = control<QChartView>(window, "chtWeken")->chart();
-    auto *series = qobject_cast<QLineSeries *>(chart->series().value(0));
-    auto *axis = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
-    if (!series || !axis)
-        qFatal("no line chart");
+    const auto *chart = control<WeekChart>(window, "chtWeken");
+    const QList<WeekChart::Label> labels = chart->labels();
     QStringList points;
-    for (const QPointF &point : series->points()) {
-        QString label;
-        for (const QString &category : axis->categoriesLabels()) {
-            if (axis->endValue(category) == point.x())
-                label = category;
-        }
-        points << QStringLiteral("%1: %2").arg(label).arg(point.y(), 0, 'f', 1);
+    for (qsizetype week = 0; week < chart->weeks().size(); ++week) {
+        const auto label = std::find_if(labels.cbegin(), labels.cend(), [week](const WeekChart::Label &l) { return l.week == week; });
+        points << QStringLiteral("%1: %2").arg(label == labels.cend() ? QString() : label->text).arg(chart->weeks().at(week).share() * 100, 0, 'f', 1);
     }
     return points;
 }
@@ -139,11 +133,11 @@ void TestProgressScreen::chartsForAChild_data()
         << QStringList{QStringLiteral("wijn – 6 van de 6 keer fout"), QStringLiteral("taart – 1 van de 1 keer fout"),
                         QStringLiteral("kaas – 1 van de 2 keer fout"), QStringLiteral("mei – 1 van de 6 keer fout"),
                         QStringLiteral("maan – 1 van de 1 keer tijd om")}
-        << QStringList{QStringLiteral("week 51<br>2026: 64.3"), QStringLiteral("week 53<br>2026: 70.0"),
-                        QStringLiteral("week 1<br>2027: 50.0")};
+        << QStringList{QStringLiteral("week 51\n2026: 64.3"), QStringLiteral("week 53\n2026: 70.0"),
+                        QStringLiteral("week 1\n2027: 50.0")};
     QTest::newRow("Anna") << Anna << QStringList{QStringLiteral("ei/ij, 67 % van 3, nog oefenen, #91cf60")}
                           << QStringList{QStringLiteral("bijl – 1 van de 1 keer fout")}
-                          << QStringList{QStringLiteral("week 53<br>2026: 50.0"), QStringLiteral("week 1<br>2027: 100.0")};
+                          << QStringList{QStringLiteral("week 53\n2026: 50.0"), QStringLiteral("week 1\n2027: 100.0")};
 }
 
 void TestProgressScreen::chartsForAChild()
@@ -199,7 +193,7 @@ void TestProgressScreen::everyPointReadableWithManyWeeks()
     QVERIFY(bars->width() >= bars->minimumSizeHint().width());
 
     // A label for a few of more than a hundred weeks, the newest among them,
-    // each as wide as it needs; they do not overlap.
+    // each whole; they do not overlap.
     QStringList labelled;
     for (const QString &point : weekPoints(window)) {
         if (!point.startsWith(QLatin1Char(':')))
@@ -208,9 +202,8 @@ void TestProgressScreen::everyPointReadableWithManyWeeks()
     const int weeks = int(weekPoints(window).size());
     QVERIFY2(labelled.size() >= 3 && labelled.size() <= 12, qPrintable(labelled.join(QLatin1Char(' '))));
     QVERIFY(!weekPoints(window).constLast().startsWith(QLatin1Char(':')));
-    const QChart *chart = control<QChartView>(window, "chtWeken")->chart();
-    const QFontMetrics labelMetrics(chart->axes(Qt::Horizontal).value(0)->labelsFont());
-    QVERIFY(labelled.size() * labelMetrics.horizontalAdvance(QStringLiteral("week 52")) < chart->plotArea().width());
+    const auto *chart = control<WeekChart>(window, "chtWeken");
+    QVERIFY(labelled.size() * chart->fontMetrics().horizontalAdvance(QStringLiteral("week 52")) < chart->plotArea().width());
     QVERIFY(weeks > 100);
 }
 
@@ -313,7 +306,7 @@ void TestProgressScreen::manyPointsAndWeeksKeepTheChartsBounded()
     QCOMPARE(shownWeeks.size(), ProgressScreen::MostWeeksShown);
     QVERIFY2(shownWeeks.last().endsWith(QStringLiteral(": 100.0")) && !shownWeeks.last().startsWith(QLatin1Char(':')),
              qPrintable(shownWeeks.last()));
-    QChart *weeks = control<QChartView>(window, "chtWeken")->chart();
+    const auto *weeks = control<WeekChart>(window, "chtWeken");
     QVERIFY2(weeks->title().contains(QStringLiteral("de laatste %1 weken").arg(ProgressScreen::MostWeeksShown)), qPrintable(weeks->title()));
 }
 

@@ -6,21 +6,17 @@
 #include "platform/dialogs.h"
 #include "platform/regularfile.h"
 #include "progress/ui/spellingpointbars.h"
+#include "progress/ui/weekchart.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 
 namespace {
@@ -30,7 +26,6 @@ const QString NameCaption = QStringLiteral("Naam:");
 const QString DeleteCaption = QStringLiteral("Geschiedenis wissen...");
 const QString WeekChartTitle = QStringLiteral("Juist per week");
 const QString LastWeeks = QStringLiteral(" (de laatste %1 weken met antwoorden)");
-const QString ShareAxisFormat = QStringLiteral("%d %%");
 const QString WeakWordsCaption = QStringLiteral("Woorden die het vaakst fout gaan:");
 const QString NoWeakWords = QStringLiteral("(nog geen woorden fout)");
 const QString EmptyLog = QStringLiteral("Er zijn nog geen antwoorden bewaard in\n%1\n\n"
@@ -42,7 +37,6 @@ const QString DeleteQuestion = QStringLiteral("Wil je alle antwoorden van %1 wis
 const QString CannotDelete = QStringLiteral("De antwoorden konden niet gewist worden uit het bestand\n%1\n\n"
                                             "%2 Er is niets gewist.");
 
-constexpr int PercentFull = 100;
 constexpr int DefaultWidth = 900;
 constexpr int DefaultHeight = 700;
 constexpr int WeakWordsWidth = 340;
@@ -50,20 +44,6 @@ constexpr int WeakWordsWidth = 340;
 constexpr int WeeksHeight = 240;
 // The share of the screen's height the spelling point bars may claim.
 constexpr double MostOfTheScreen = 0.55;
-// Room between two week labels, in widths of the widest label.
-constexpr double WeekLabelSpacing = 1.6;
-
-QChart *replaceChart(QChartView *view, const QString &title)
-{
-    auto *chart = new QChart;
-    chart->setTitle(title);
-    chart->legend()->hide();
-    chart->setAnimationOptions(QChart::NoAnimation);
-    QChart *old = view->chart();
-    view->setChart(chart);
-    delete old;
-    return chart;
-}
 
 } // namespace
 
@@ -149,9 +129,8 @@ void ProgressScreen::createControls()
     m_weakWords->setFixedWidth(WeakWordsWidth);
     weakColumn->addWidget(m_weakWords);
     bottom->addLayout(weakColumn);
-    m_weekChart = new QChartView(m_progress);
+    m_weekChart = new WeekChart(m_progress);
     m_weekChart->setObjectName(QStringLiteral("chtWeken"));
-    m_weekChart->setRenderHint(QPainter::Antialiasing);
     m_weekChart->setMinimumHeight(WeeksHeight);
     bottom->addWidget(m_weekChart, 1);
     progressLayout->addLayout(bottom, 2);
@@ -210,60 +189,13 @@ void ProgressScreen::showChild()
 
 void ProgressScreen::showWeekChart(const QString &name)
 {
-    m_weeks = m_model.weekShares(name);
+    QList<ProgressModel::WeekShare> weeks = m_model.weekShares(name);
     QString title = WeekChartTitle;
-    if (m_weeks.size() > MostWeeksShown) {
-        m_weeks = m_weeks.last(MostWeeksShown);
+    if (weeks.size() > MostWeeksShown) {
+        weeks = weeks.last(MostWeeksShown);
         title += LastWeeks.arg(MostWeeksShown);
     }
-    QChart *chart = replaceChart(m_weekChart, title);
-    auto *series = new QLineSeries;
-    series->setPointsVisible(true);
-    for (qsizetype i = 0; i < m_weeks.size(); ++i)
-        series->append(double(i), m_weeks.at(i).share() * PercentFull);
-    chart->addSeries(series);
-    auto *weekAxis = new QCategoryAxis;
-    weekAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    // Half a week of room at either end, so that no point sits on the chart's edge.
-    weekAxis->setRange(-0.5, double(m_weeks.size()) - 0.5);
-    chart->addAxis(weekAxis, Qt::AlignBottom);
-    series->attachAxis(weekAxis);
-    auto *share = new QValueAxis;
-    share->setRange(0, PercentFull);
-    // The unit stands with each number: an axis title would take the room of the week labels.
-    share->setLabelFormat(ShareAxisFormat);
-    chart->addAxis(share, Qt::AlignLeft);
-    series->attachAxis(share);
-    m_weekLabelRoom = 0;
-    labelWeeks();
-    connect(chart, &QChart::plotAreaChanged, this, &ProgressScreen::labelWeeks);
-}
-
-void ProgressScreen::labelWeeks()
-{
-    QChart *chart = m_weekChart->chart();
-    auto *weekAxis = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
-    if (!weekAxis)
-        return;
-    const bool withYear = !m_weeks.isEmpty() && m_weeks.constFirst().year != m_weeks.constLast().year;
-    const QFontMetrics metrics(weekAxis->labelsFont());
-    int widest = 1;
-    for (const ProgressModel::WeekShare &week : std::as_const(m_weeks))
-        widest = std::max(widest, metrics.horizontalAdvance(week.label(false)));
-    // The plot area is known once the chart is laid out; before that the view's width stands in for it.
-    const qreal plotWidth = chart->plotArea().width() > 0 ? chart->plotArea().width() : qreal(m_weekChart->width());
-    const qsizetype room = std::max<qsizetype>(1, qsizetype(plotWidth / (widest * WeekLabelSpacing)));
-    // Labels change the plot area's height only, so new labels for the same room would be the same.
-    if (room == m_weekLabelRoom)
-        return;
-    m_weekLabelRoom = room;
-    const QList<qsizetype> labelled = ProgressModel::labelledWeeks(m_weeks.size(), room);
-    for (const QString &label : weekAxis->categoriesLabels())
-        weekAxis->remove(label);
-    for (qsizetype week : labelled) {
-        const QString label = m_weeks.at(week).label(withYear).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-        weekAxis->append(label, double(week));
-    }
+    m_weekChart->setWeeks(weeks, title);
 }
 
 void ProgressScreen::showWeakWords(const QString &name)

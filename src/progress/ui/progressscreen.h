@@ -10,13 +10,13 @@
 
 #include <future>
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
 class SpellingPointBars;
+class WeekChart;
 
 namespace platform {
 class Dialogs;
@@ -66,16 +66,12 @@ private:
     void showReading(Reading reading, const QString &name);
     void showChild();
     void showWeekChart(const QString &name);
-    // Labels as many weeks as the axis has room for.
-    void labelWeeks();
     void showWeakWords(const QString &name);
     void deleteHistory();
 
     platform::Dialogs &m_dialogs;
     AnswerLog m_log;
     ProgressModel m_model;
-    QList<ProgressModel::WeekShare> m_weeks; // of the child shown
-    qsizetype m_weekLabelRoom = 0; // the number of week labels the axis had room for
 
     QComboBox *m_names = nullptr;
     QPushButton *m_delete = nullptr;
@@ -84,6 +80,6 @@ private:
     QWidget *m_progress = nullptr;
     QScrollArea *m_pointScroller = nullptr;
     SpellingPointBars *m_pointBars = nullptr;
-    QChartView *m_weekChart = nullptr;
+    WeekChart *m_weekChart = nullptr;
     QListWidget *m_weakWords = nullptr;
 };

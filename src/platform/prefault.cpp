@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vindrel developers
+
+#include "platform/prefault.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace platform {
+
+void prefault(void *data, qsizetype size)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto pageSize = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = start & ~(pageSize - 1);
+    const std::uintptr_t end = (start + std::uintptr_t(size) + pageSize - 1) & ~(pageSize - 1);
+    // Pages already backed stay as they are, contents and all.
+    if (size > 0)
+        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
+} // namespace platform
