@@ -108,7 +108,7 @@ int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
 }
 
 // The grown-ups' windows are a program of their own, so that the child's
-// game loads no chart library: it takes over this process, with the same
+// game loads none of their code: it takes over this process, with the same
 // command line, environment and current folder.
 int startGrownUpsProgram(char *argv[])
 {
