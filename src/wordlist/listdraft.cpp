@@ -88,11 +88,17 @@ void ListDraft::setName(const QString &name)
 
 QStringList ListDraft::pointChoices(qsizetype index) const
 {
-    const WordAnalysis &analysis = word(index).analysis;
+    const WordProposal &entry = word(index);
+    const qsizetype chosen = chosenPoint(index);
     QStringList choices;
-    for (const PointInWord &point : analysis.points)
-        choices.append(
-            QStringLiteral("%1: %2").arg(spellingPointLabel(point.point), proposeExercise(analysis, point, 1).gappedWord));
+    for (qsizetype choice = 0; choice < entry.analysis.points.size(); ++choice) {
+        const PointInWord &point = entry.analysis.points.at(choice);
+        // The proposal for a list may gap another form of its point than a
+        // single word's proposal would: the choice shows the gap it has.
+        const QString gapped =
+            choice == chosen ? entry.proposal->gappedWord : proposeExercise(entry.analysis, point, 1).gappedWord;
+        choices.append(QStringLiteral("%1: %2").arg(spellingPointLabel(point.point), gapped));
+    }
     return choices;
 }
 
@@ -102,12 +108,16 @@ qsizetype ListDraft::chosenPoint(qsizetype index) const
     if (!entry.proposal)
         return -1;
     const QList<PointInWord> &points = entry.analysis.points;
+    qsizetype samePoint = -1;
     for (qsizetype choice = 0; choice < points.size(); ++choice) {
-        if (points.at(choice).point == entry.proposal->point
-            && proposeExercise(entry.analysis, points.at(choice), 1).gappedWord == entry.proposal->gappedWord)
+        if (points.at(choice).point != entry.proposal->point)
+            continue;
+        if (proposeExercise(entry.analysis, points.at(choice), 1).gappedWord == entry.proposal->gappedWord)
             return choice;
+        if (samePoint < 0)
+            samePoint = choice;
     }
-    return -1;
+    return samePoint;
 }
 
 void ListDraft::choosePoint(qsizetype index, qsizetype choice)
@@ -226,11 +236,17 @@ QString ListDraft::save(ExistingList existing)
         return why;
     const QString problem = saveList(m_list, existing);
     if (problem.isEmpty()) {
+        m_savedContents = listFileContents(m_list.lines);
         // The pictures the list holds are its own now.
         removeCopies(m_list.pictures);
         m_copies.clear();
     }
     return problem;
+}
+
+bool ListDraft::hasUnsavedWork() const
+{
+    return !m_words.isEmpty() && listFileContents(m_list.lines) != m_savedContents;
 }
 
 void ListDraft::rebuild()

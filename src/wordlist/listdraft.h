@@ -77,6 +77,9 @@ public:
     bool exists() const;
     // Saves the list (see saveList); an empty text when saved, else why not.
     QString save(ExistingList existing);
+    // Whether there are words whose list, as it stands, was not saved: what
+    // closing the window would lose.
+    bool hasUnsavedWork() const;
 
 Q_SIGNALS:
     void changed();
@@ -104,6 +107,7 @@ private:
     // The pictures this draft copied that no saved list holds yet.
     QStringList m_copies;
     CheckedFile m_checked;
+    QByteArray m_savedContents; // of the list as it was last saved
 };
 
 } // namespace wordlist

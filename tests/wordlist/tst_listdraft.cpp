@@ -87,6 +87,12 @@ private Q_SLOTS:
             << QStringList {QStringLiteral("boom"), QStringLiteral("maan")} << 2 << QString();
         QTest::newRow("a word without a point")
             << QStringLiteral("boom\nx1") << QStringList {QStringLiteral("boom"), QStringLiteral("x1")} << 1 << QString();
+        // A list gaps "ed" in bed, which a single word's proposal on its
+        // point would not: the choice of points still shows it as chosen.
+        QTest::newRow("a gap a list chose")
+            << QStringLiteral("maan\nboom\nfiets\ntrein\nhuis\nschoen\nkoe\nbed\nhond\nkip\nzon\nbijl\neend\nduif")
+            << QStringLiteral("maan boom fiets trein huis schoen koe bed hond kip zon bijl eend duif").split(QLatin1Char(' ')) << 14
+            << QString();
         QTest::newRow("only words without a point") << QStringLiteral("x1") << QStringList {QStringLiteral("x1")} << 0
                                                     << QStringLiteral("Typ of plak de woorden, één per regel.");
     }
@@ -114,7 +120,10 @@ private Q_SLOTS:
             if (entry.proposal) {
                 QCOMPARE(entry.proposal->word, words.at(i));
                 QVERIFY(entry.proposal->gappedWord.contains(QStringLiteral("..")));
-                QVERIFY(draft.chosenPoint(i) >= 0);
+                const qsizetype chosen = draft.chosenPoint(i);
+                QVERIFY(chosen >= 0);
+                QVERIFY2(draft.pointChoices(i).at(chosen).endsWith(QStringLiteral(": ") + entry.proposal->gappedWord),
+                         qPrintable(draft.pointChoices(i).join(QLatin1Char(','))));
             }
         }
         QCOMPARE(draft.whyNotSavable(), whyNotSavable);
@@ -327,6 +336,27 @@ private Q_SLOTS:
         QCOMPARE(draft.save(ExistingList::Replace), QString());
         QVERIFY(contentsOf(draft.path()) != first);
         QVERIFY(!contentsOf(draft.path()).contains("|boom|"));
+    }
+
+    // What closing the window would lose: words whose list as it stands was
+    // never saved.
+    void unsavedWork()
+    {
+        ListDraft draft(installation());
+        QVERIFY(!draft.hasUnsavedWork());
+        draft.setText(QStringLiteral("kaas"));
+        QVERIFY(draft.hasUnsavedWork());
+        draft.setName(QStringLiteral("Week 12"));
+        QCOMPARE(draft.save(ExistingList::Keep), QString());
+        QVERIFY(!draft.hasUnsavedWork());
+        draft.setRightPosition(0, draft.word(0).proposal->rightPosition % 3 + 1);
+        QVERIFY(draft.hasUnsavedWork());
+        QCOMPARE(draft.save(ExistingList::Replace), QString());
+        QVERIFY(!draft.hasUnsavedWork());
+        draft.setName(QStringLiteral("Week 13"));
+        QVERIFY(draft.hasUnsavedWork());
+        draft.setText(QString());
+        QVERIFY(!draft.hasUnsavedWork());
     }
 
     // An error of the checker (here the program's damaged picture of vis)

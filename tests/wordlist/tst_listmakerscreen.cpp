@@ -3,8 +3,8 @@
 
 // The window "Woordenlijst maken" wired to its draft: typed words become
 // rows, the chosen row's controls change its exercise, an own picture is
-// asked through the dialogs, errors keep "Opslaan" off, and saving asks
-// before it replaces a list.
+// asked through the dialogs, errors keep "Opslaan" off, saving asks
+// before it replaces a list, and closing before it loses unsaved work.
 
 #include "fakeservices.h"
 #include "platform/installation.h"
@@ -151,6 +151,25 @@ private Q_SLOTS:
         save->click();
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll() != first);
+
+        // Closing asks only while there is work that was not saved; "Nee"
+        // keeps the window.
+        auto *close = control<QPushButton>(window, "btnSluiten");
+        table->setCurrentCell(0, 0);
+        place->setCurrentIndex((place->currentIndex() + 1) % 3);
+        dialogs.shown.clear();
+        dialogs.yesNoAnswer = false;
+        close->click();
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.at(0).kind, QStringLiteral("deletion"));
+        QVERIFY(dialogs.shown.at(0).text.startsWith(QStringLiteral("De lijst is nog niet bewaard.")));
+        QVERIFY(window.isVisible());
+        dialogs.yesNoAnswer = true;
+        save->click();
+        dialogs.shown.clear();
+        close->click();
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(!window.isVisible());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/picture.h"
 #include "wordlist/listdraft.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -357,6 +358,18 @@ void ListMakerScreen::chooseOwnPicture()
         return;
     if (const QString problem = m_draft.useOwnPicture(index, file); !problem.isEmpty())
         m_dialogs.warn(this, Caption, problem);
+}
+
+void ListMakerScreen::closeEvent(QCloseEvent *event)
+{
+    if (m_draft.hasUnsavedWork()
+        && !m_dialogs.confirmDeletion(this, Caption,
+                                      QStringLiteral("De lijst is nog niet bewaard. Wilt u het venster toch sluiten? "
+                                                     "Wat u hebt getypt en veranderd gaat dan verloren."))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 void ListMakerScreen::save()

@@ -31,6 +31,9 @@ class ListMakerScreen : public QWidget
 public:
     ListMakerScreen(platform::Dialogs &dialogs, wordlist::ListDraft &draft, QWidget *parent = nullptr);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void showDraft();
     void showTable();
