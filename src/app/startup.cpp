@@ -85,6 +85,12 @@ int makeInTerminal(int argc, char *argv[], const CommandLine &commandLine)
     const QString name = commandLine.listName.isEmpty() ? QFileInfo(wordsFile).completeBaseName() : commandLine.listName;
     const platform::Installation installation = platform::Installation::ofThisProgram(QDir::currentPath());
     const wordlist::MadeList list = wordlist::makeList(wordlist::wordsOf(lines), name, installation);
+    // Said first: the checker's report below names the file the list would
+    // be, which must not read as a verdict on the list already there.
+    if (const QString taken = wordlist::takenName(list); !taken.isEmpty()) {
+        err << QStringLiteral("vindrel: ") << taken << '\n';
+        return 1;
+    }
     out << wordlist::proposalReport(list) << '\n';
     if (list.exerciseCount() == 0) {
         err << QStringLiteral("vindrel: geen enkel woord kreeg een oefening; er is niets bewaard.\n");

@@ -118,11 +118,21 @@ QByteArray listFileContents(const QStringList &lines)
     return bytes;
 }
 
+QString takenName(const MadeList &list)
+{
+    if (!QFileInfo::exists(list.path))
+        return QString();
+    return QStringLiteral("Er is al een lijst %1; kies een andere naam met --naam, of gooi de oude lijst eerst weg.")
+        .arg(QDir::toNativeSeparators(list.path));
+}
+
 QString saveList(const MadeList &list, ExistingList existing)
 {
+    if (existing == ExistingList::Keep) {
+        if (const QString taken = takenName(list); !taken.isEmpty())
+            return taken;
+    }
     const QString shown = QDir::toNativeSeparators(list.path);
-    if (existing == ExistingList::Keep && QFileInfo::exists(list.path))
-        return QStringLiteral("Er is al een lijst %1; kies een andere naam met --naam, of gooi de oude lijst eerst weg.").arg(shown);
     if (!QDir().mkpath(QFileInfo(list.path).absolutePath()))
         return QStringLiteral("De map %1 kan niet gemaakt worden.").arg(QDir::toNativeSeparators(QFileInfo(list.path).absolutePath()));
     const QByteArray bytes = listFileContents(list.lines);

@@ -57,6 +57,10 @@ enum class ExistingList { Keep, Replace };
 // Writes the list's lines as Windows-1252 with CR LF, the folder made
 // first; an existing file is replaced only when asked to, and then at once,
 // never torn. An empty text when saved, else why not, in Dutch.
+// Why the list cannot be saved under its name without replacing another,
+// in Dutch; empty when the name is free.
+QString takenName(const MadeList &list);
+
 QString saveList(const MadeList &list, ExistingList existing = ExistingList::Keep);
 
 // The list's lines as saveList writes them.

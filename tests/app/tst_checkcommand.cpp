@@ -164,6 +164,32 @@ private Q_SLOTS:
         QCOMPARE(saved, status == 0 ? QStringList{QStringLiteral("Week 12.txt")} : QStringList());
     }
 
+    // A name already taken is said before anything else: the checker's
+    // report would name that file, as if the saved list had the faults.
+    void makeRefusesATakenNameFirst()
+    {
+        QTemporaryDir dir;
+        const QString wordsFile = dir.filePath(QStringLiteral("woorden.txt"));
+        QFile file(wordsFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("maan\nkaas\n") > 0);
+        file.close();
+        const QString userData = dir.filePath(QStringLiteral("gebruiker"));
+        const QStringList arguments{QStringLiteral("--maak"), wordsFile, QStringLiteral("--naam"), QStringLiteral("Week 12")};
+        QCOMPARE(runProgram(arguments, 0, QString(), userData).status, 0);
+        const QString saved = userData + QStringLiteral("/Vindrel/woordenlijsten/Week 12.txt");
+        QFile list(saved);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        const QByteArray before = list.readAll();
+        list.close();
+
+        const Run again = runProgram(arguments, 0, QString(), userData);
+        QCOMPARE(again.status, 1);
+        QVERIFY2(again.out.isEmpty(), qPrintable(again.out));
+        QVERIFY2(again.err.contains(QStringLiteral("vindrel: Er is al een lijst ")), qPrintable(again.err));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(list.readAll(), before);
+    }
+
     // Qt's own abort says in English to reinstall: a Dutch message instead,
     // whether no display is named or the one named cannot be reached.
     void noDisplayIsTold_data()
