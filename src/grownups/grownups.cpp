@@ -31,13 +31,21 @@ const QString MakeNeedsAScreen =
 const QString NotOnItsOwnMessage = QStringLiteral("vindrel-volwassenen: start dit programma met vindrel --voortgang, "
                                                   "vindrel --controleer of vindrel --woordenlijst.");
 
+// Qt's own texts, such as the buttons of its dialogs, in Dutch; none when
+// there is no display, after withoutScreen is said.
+std::unique_ptr<QApplication> startInDutch(int &argc, char *argv[], const QString &withoutScreen)
+{
+    std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(argc, argv, withoutScreen);
+    if (app)
+        programsetup::installDutchQtTexts(*new QTranslator(app.get()));
+    return app;
+}
+
 int checkInWindow(int &argc, char *argv[], const platform::Installation &installation)
 {
-    const std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(argc, argv, CheckWithoutWindow);
+    const std::unique_ptr<QApplication> app = startInDutch(argc, argv, CheckWithoutWindow);
     if (!app)
         return 2;
-    QTranslator dutch;
-    programsetup::installDutchQtTexts(dutch);
 
     const QStringList files = WordListCheckScreen::askWordLists(installation);
     if (files.isEmpty())
@@ -53,11 +61,9 @@ int showProgress(int &argc, char *argv[], const platform::Installation &installa
 {
     // A year of answers is read while Qt meets the display and the window is built.
     std::future<ProgressScreen::Reading> reading = ProgressScreen::readInBackground(installation.answerLog());
-    const std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(argc, argv, ProgressNeedsAScreen);
+    const std::unique_ptr<QApplication> app = startInDutch(argc, argv, ProgressNeedsAScreen);
     if (!app)
         return 2;
-    QTranslator dutch;
-    programsetup::installDutchQtTexts(dutch);
 
     design::WidgetDialogs dialogs;
     ProgressScreen progress(dialogs, installation.answerLog(), std::move(reading));
@@ -67,11 +73,9 @@ int showProgress(int &argc, char *argv[], const platform::Installation &installa
 
 int makeInWindow(int &argc, char *argv[], const platform::Installation &installation)
 {
-    const std::unique_ptr<QApplication> app = programsetup::startOnTheDisplay<QApplication>(argc, argv, MakeNeedsAScreen);
+    const std::unique_ptr<QApplication> app = startInDutch(argc, argv, MakeNeedsAScreen);
     if (!app)
         return 2;
-    QTranslator dutch;
-    programsetup::installDutchQtTexts(dutch);
 
     design::WidgetDialogs dialogs;
     wordlist::ListDraft draft(installation);
