@@ -70,7 +70,7 @@ public:
     // answers: oldest first, as the log holds them.
     explicit ProgressModel(QList<AnswerRecord> answers = {});
 
-    bool isEmpty() const { return m_answers.isEmpty(); }
+    bool hasAnswers() const { return !m_answers.isEmpty(); }
     // Every name in the log, in alphabetical order.
     QStringList names() const;
     // The name of the last answer: the child who played most recently.

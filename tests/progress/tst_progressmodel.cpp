@@ -54,7 +54,7 @@ void TestProgressModel::namesAndLastPlayer()
     QCOMPARE(model.lastName(), Anna);
 
     const ProgressModel empty;
-    QVERIFY(empty.isEmpty());
+    QVERIFY(!empty.hasAnswers());
     QVERIFY(empty.names().isEmpty());
     QVERIFY(empty.lastName().isEmpty());
     QVERIFY(empty.pointShares(Daan).isEmpty());

@@ -173,7 +173,7 @@ void ProgressScreen::showReading(Reading reading, const QString &name)
 void ProgressScreen::showChild()
 {
     const QString name = chosenName();
-    const bool any = !m_model.isEmpty();
+    const bool any = m_model.hasAnswers();
     m_empty->setVisible(!any);
     m_progress->setVisible(any);
     m_names->setEnabled(any);
@@ -203,7 +203,7 @@ void ProgressScreen::showWeakWords(const QString &name)
     m_weakWords->clear();
     for (const ProgressModel::WordMistakes &word : m_model.weakWords(name))
         m_weakWords->addItem(word.text());
-    if (m_weakWords->count() == 0 && !m_model.isEmpty())
+    if (m_weakWords->count() == 0 && m_model.hasAnswers())
         m_weakWords->addItem(NoWeakWords);
 }
 
