@@ -209,6 +209,7 @@ wordlist=$(run_bench wordlist/bench_wordlist env QT_QPA_PLATFORM=offscreen)
 shelf=$(run_bench wordlist/bench_shelf env QT_QPA_PLATFORM=offscreen)
 practice=$(run_bench practice/bench_practice env)
 learners=$(run_bench practice/bench_learners env)
+learners_held_out=$(run_bench practice/bench_learners env VINDREL_HELD_OUT_LEARNERS=1)
 
 cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
@@ -313,6 +314,13 @@ $practice
 
 \`\`\`
 $learners
+\`\`\`
+
+The same with other children and seeds, never used to tune op maat: a check
+that what it gains does not hold only for the children above.
+
+\`\`\`
+$learners_held_out
 \`\`\`
 EOF
 echo "Wrote $results"

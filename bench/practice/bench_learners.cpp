@@ -57,7 +57,7 @@
 
 namespace {
 
-constexpr int Children = 48;
+constexpr int Children = 200;
 constexpr int Seeds = 3;
 // With VINDREL_HELD_OUT_LEARNERS set, other children play with other seeds:
 // a check that what op maat gains does not hold only for the children above.

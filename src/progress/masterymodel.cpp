@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <numbers>
 
 namespace {
 
@@ -21,15 +21,13 @@ double successChance(double margin)
     return MasteryModel::GuessChance + (1.0 - MasteryModel::GuessChance) * logistic(margin);
 }
 
-// 1 for an answer given at once, 0 for one at the countdown's end or later;
-// nothing when the log holds no usable time.
-std::optional<double> speedOf(double seconds)
-{
-    if (!std::isfinite(seconds) || seconds < 0)
-        return std::nullopt;
-    const double deadline = AnswerRecord::TimeLimitSeconds;
-    return 1.0 - std::min(seconds, deadline) / deadline;
-}
+// The margin at which the chance of a right answer is MasteredSuccess.
+const double MasteredMargin = std::log((MasteryModel::MasteredSuccess - MasteryModel::GuessChance) / (1.0 - MasteryModel::MasteredSuccess));
+
+// A ratio beyond this would let one answer's time outweigh everything else known about the child.
+constexpr double LargestKnowingRatio = 20;
+// What each bin of the pace holds before any answer, so that no ratio starts from nothing.
+constexpr double PaceFloor = 0.5;
 
 } // namespace
 
@@ -49,6 +47,53 @@ QString masteryText(Mastery mastery)
 double MasteryModel::Step::at(double answers) const
 {
     return std::max(floor, first / (1.0 + slope * answers));
+}
+
+int MasteryModel::Pace::binOf(double seconds)
+{
+    // Bins of a second where knowing and guessing differ most, wider towards the countdown's end.
+    static constexpr std::array<double, Bins - 1> upperEdges {1, 2, 3, 4, 5, 6, 8, AnswerRecord::TimeLimitSeconds};
+    if (!std::isfinite(seconds) || seconds < 0)
+        return -1;
+    const auto edge = std::upper_bound(upperEdges.cbegin(), upperEdges.cend(), seconds);
+    return int(edge - upperEdges.cbegin());
+}
+
+double MasteryModel::Pace::knowingRatio(int bin) const
+{
+    if (bin < 0)
+        return 1;
+    const auto guessingShare = [this](int b) { return (wrong[b] + PaceFloor) / (wrongAnswers + Bins * PaceFloor); };
+    // One lucky guess for every (1 - g) / g wrong ones, spread over the bins as the wrong ones are.
+    const double luckyGuesses = wrongAnswers * GuessChance / (1.0 - GuessChance);
+    std::array<double, Bins> knowing {};
+    double knowingTotal = 0;
+    for (int b = 0; b < Bins; ++b) {
+        knowing[b] = std::max(right[b] - luckyGuesses * guessingShare(b), 0.0) + PaceFloor;
+        knowingTotal += knowing[b];
+    }
+    return std::clamp(knowing[bin] / knowingTotal / guessingShare(bin), 1.0 / LargestKnowingRatio, LargestKnowingRatio);
+}
+
+void MasteryModel::Pace::add(bool rightAnswer, int bin)
+{
+    if (bin < 0)
+        return;
+    if (rightAnswer) {
+        right[bin] += 1;
+        rightAnswers += 1;
+    } else {
+        wrong[bin] += 1;
+        wrongAnswers += 1;
+    }
+}
+
+double MasteryModel::LearnerPoint::fadeAt(qint64 moment) const
+{
+    if (moment == NoMoment || lastMoment == NoMoment || moment <= lastMoment)
+        return 1;
+    const double days = double(moment - lastMoment) / SecondsPerDay;
+    return std::exp2(-days / EvidenceHalfLifeDays);
 }
 
 MasteryModel::MasteryModel(const QList<AnswerRecord> &answers)
@@ -117,6 +162,16 @@ int MasteryModel::wordId(int point, const QString &word)
     return *id;
 }
 
+double MasteryModel::margin(const Learner *learner, const LearnerPoint *learnerPoint, double difficulty, qint64 moment)
+{
+    double margin = -difficulty;
+    if (learner)
+        margin += learner->skill;
+    if (learner && learnerPoint)
+        margin += learnerPoint->offset + learner->learningRate * learnerPoint->practice * learnerPoint->fadeAt(moment);
+    return margin;
+}
+
 void MasteryModel::add(const AnswerRecord &answer)
 {
     const int learnerIndex = learnerId(answer.name);
@@ -128,38 +183,39 @@ void MasteryModel::add(const AnswerRecord &answer)
     Word &word = m_words[wordIndex];
 
     const qint64 moment = momentOf(answer.date, answer.time);
-    if (moment != NoMoment && learnerPoint.lastMoment != NoMoment && moment > learnerPoint.lastMoment) {
-        const double days = double(moment - learnerPoint.lastMoment) / SecondsPerDay;
-        learnerPoint.evidence *= std::exp2(-days / EvidenceHalfLifeDays);
-    }
+    // Faded to this answer once, here; the margins below take the sums as they stand.
+    const double fade = learnerPoint.fadeAt(moment);
+    learnerPoint.evidence *= fade;
+    learnerPoint.practice *= fade;
+    learnerPoint.information *= fade;
 
-    const double expected = successChance(learner.skill + learnerPoint.offset - word.difficulty);
-    const std::optional<double> speed = speedOf(answer.seconds);
-    double score = 0;
+    const double knowing = logistic(margin(&learner, &learnerPoint, word.difficulty, NoMoment));
+    const int paceBin = answer.outcome == AnswerRecord::Outcome::TimeUp ? -1 : Pace::binOf(answer.seconds);
+    double knew = 0;
     if (answer.right()) {
-        score = 1;
-        if (speed) {
-            score += SpeedWeight * (*speed - learner.usualSpeed);
-            // A moving average, so that the usual pace follows a child who grows quicker.
-            learner.usualSpeed += (*speed - learner.usualSpeed) / std::min(learner.rightAnswers + 5, 50);
-        }
+        const double ratio = learner.pace.knowingRatio(paceBin);
+        knew = knowing * ratio / (knowing * ratio + (1.0 - knowing) * GuessChance);
     }
-    const double error = score - expected;
+    const double error = knew - knowing;
 
     learner.skill += SkillStep.at(learner.answers) * error;
     learnerPoint.offset += OffsetStep.at(learnerPoint.evidence) * error;
+    const double practice = learnerPoint.practice;
+    learner.learningRate = std::max(learner.learningRate + LearningRateStep * error * practice / (1.0 + practice * practice), 0.0);
     const double difficultyChange = -DifficultyStep.at(word.answers) * error;
     word.difficulty += difficultyChange;
     m_points[point].difficultySum += difficultyChange;
+    learner.pace.add(answer.right(), paceBin);
 
+    const double knowingNow = logistic(margin(&learner, &learnerPoint, word.difficulty, NoMoment));
+    learnerPoint.practice += 1.0 - knowingNow;
+    learnerPoint.information += knowingNow * (1.0 - knowingNow);
+    learnerPoint.evidence += 1;
     ++learner.answers;
     ++word.answers;
     ++learnerPoint.answers;
-    learnerPoint.evidence += 1;
-    if (answer.right()) {
-        ++learner.rightAnswers;
+    if (answer.right())
         ++learnerPoint.right;
-    }
     if (moment != NoMoment)
         learnerPoint.lastMoment = std::max(learnerPoint.lastMoment, moment);
 }
@@ -195,27 +251,28 @@ double MasteryModel::averageDifficulty(const QString &spellingPoint) const
     return p.words == 0 ? 0.0 : p.difficultySum / p.words;
 }
 
-double MasteryModel::expectedSuccess(const QString &name, const QString &spellingPoint, const QString &word) const
+double MasteryModel::expectedSuccess(const QString &name, const QString &spellingPoint, const QString &word,
+                                     const QDateTime &at) const
 {
-    const Learner *learner = findLearner(name);
-    const LearnerPoint *learnerPoint = findLearnerPoint(name, spellingPoint);
     double difficulty = 0;
     const auto point = m_pointIds.constFind(spellingPoint);
     if (point != m_pointIds.cend()) {
         const auto id = m_wordIds.constFind(WordKey {*point, word});
         difficulty = id == m_wordIds.cend() ? averageDifficulty(spellingPoint) : m_words[*id].difficulty;
     }
-    return successChance((learner ? learner->skill : 0.0) + (learnerPoint ? learnerPoint->offset : 0.0) - difficulty);
+    return successChance(margin(findLearner(name), findLearnerPoint(name, spellingPoint), difficulty, momentOf(at.date(), at.time())));
 }
 
 MasteryModel::PointEstimate MasteryModel::estimateOf(const Learner *learner, const LearnerPoint *learnerPoint,
-                                                     const QString &spellingPoint) const
+                                                     const QString &spellingPoint, qint64 moment) const
 {
     PointEstimate estimate;
     estimate.spellingPoint = spellingPoint;
-    estimate.success = successChance((learner ? learner->skill : 0.0) + (learnerPoint ? learnerPoint->offset : 0.0)
-                                     - averageDifficulty(spellingPoint));
+    const double pointMargin = margin(learner, learnerPoint, averageDifficulty(spellingPoint), moment);
+    estimate.success = successChance(pointMargin);
+    double information = PriorInformation;
     if (learnerPoint) {
+        information += learnerPoint->information * learnerPoint->fadeAt(moment);
         estimate.answers = learnerPoint->answers;
         estimate.right = learnerPoint->right;
         if (learnerPoint->lastMoment != NoMoment) {
@@ -224,6 +281,12 @@ MasteryModel::PointEstimate MasteryModel::estimateOf(const Learner *learner, con
             estimate.lastTime = QTime::fromMSecsSinceStartOfDay(int(learnerPoint->lastMoment - day * SecondsPerDay) * 1000);
         }
     }
+    // E[max(MasteredMargin - margin, 0)] for a margin spread normally around the estimate.
+    const double spread = 1.0 / std::sqrt(information);
+    const double z = (MasteredMargin - pointMargin) / spread;
+    const double below = 0.5 * std::erfc(-z / std::sqrt(2.0));
+    const double density = std::exp(-z * z / 2) / std::sqrt(2 * std::numbers::pi);
+    estimate.shortfall = std::max(spread * (z * below + density), 0.0);
     if (estimate.success >= MasteredSuccess && estimate.answers >= MasteredAnswers)
         estimate.mastery = Mastery::Mastered;
     else if (estimate.success >= AlmostSuccess && estimate.answers >= AlmostAnswers)
@@ -231,11 +294,10 @@ MasteryModel::PointEstimate MasteryModel::estimateOf(const Learner *learner, con
     return estimate;
 }
 
-MasteryModel::PointEstimate MasteryModel::estimate(const QString &name, const QString &spellingPoint) const
+MasteryModel::PointEstimate MasteryModel::estimate(const QString &name, const QString &spellingPoint, const QDateTime &at) const
 {
-    return estimateOf(findLearner(name), findLearnerPoint(name, spellingPoint), spellingPoint);
+    return estimateOf(findLearner(name), findLearnerPoint(name, spellingPoint), spellingPoint, momentOf(at.date(), at.time()));
 }
-
 QList<MasteryModel::PointEstimate> MasteryModel::estimates(const QString &name) const
 {
     QList<PointEstimate> estimates;
@@ -244,7 +306,7 @@ QList<MasteryModel::PointEstimate> MasteryModel::estimates(const QString &name) 
         return estimates;
     for (const Point &point : m_points) {
         if (const LearnerPoint *learnerPoint = findLearnerPoint(name, point.label))
-            estimates.append(estimateOf(learner, learnerPoint, point.label));
+            estimates.append(estimateOf(learner, learnerPoint, point.label, NoMoment));
     }
     std::sort(estimates.begin(), estimates.end(), [](const PointEstimate &a, const PointEstimate &b) {
         if (a.success != b.success)

@@ -6,11 +6,13 @@
 #include "progress/answerlog.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QTime>
 
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -29,31 +31,49 @@ QString masteryText(Mastery mastery);
 // word, taken with the point it practises, has a difficulty shared by every
 // child on this computer. A child meets a point only a few times a week, so
 // a point hardly met starts from what the child shows on the others, and its
-// offset only has to learn how this point differs. With m = skill + offset -
-// difficulty, the chance of a right answer is
+// offset only has to learn how this point differs. Children learn from
+// practice and forget without it, so the margin of a child on a word is
 //
-//     P = g + (1 - g) * 1 / (1 + exp(-m)),    g = 1/3,
+//     m = skill + offset + rate * practice - difficulty,
+//
+// where practice adds up, over the child's answers on the point, how much of
+// the word the child did not yet know (1 - k below), each answer losing half
+// its weight in EvidenceHalfLifeDays; rate is what one such answer teaches
+// this child, learnt from the child's own answers. The child knows the word
+// with chance k = 1 / (1 + exp(-m)), and answers it right with chance
+//
+//     P = g + (1 - g) * k,    g = 1/3,
 //
 // since a child who does not know picks one of the three letter groups at
-// random. After an answer with score s (below) each of the three moves by its
-// own step times (s - P): skill and offset up, difficulty down. A step starts
-// large, so that a new child, point or word finds its level within a few
-// answers, and shrinks as answers come in: K(n) = max(floor, first / (1 +
-// slope * n)). The skill and the difficulties settle on small floors; an
-// offset keeps a large one, since that is where a child's learning shows,
-// and the estimate has to follow it within some ten answers. The count
-// behind an offset's step loses half its weight in EvidenceHalfLifeDays
-// without practice, so that after a long pause the estimate moves quickly to
-// what the child shows now.
+// random.
 //
-// The score of a wrong answer, or one out of time, is 0. A right answer
-// scores 1 plus SpeedWeight times how much faster it came than the child's
-// own right answers usually do (speed: 1 at once, 0 at the countdown's ten
-// seconds or later). A lucky guess among three groups is often slow, and
-// knowing is quick, so speed tells them apart; measured against the child's
-// own pace, a slow reader is not taken for a weak speller, and the score of
-// a right answer stays 1 on average, so P keeps meaning the chance of a
-// right answer.
+// An answer tells whether the child knew: a wrong answer or one out of time
+// says no; a right one says yes, unless it was a lucky guess. The time of a
+// right answer tells the two apart as this child's own answers show them: the
+// child's wrong answers show how long the child takes to guess, and the right
+// ones mix knowing with guessing (one lucky guess for every two wrong ones).
+// So a right answer counts as known with the chance
+//
+//     K = k r / (k r + (1 - k) g),
+//
+// where r is how much likelier its time is when the child knows than when it
+// guesses (1 while the times tell nothing), and a wrong answer as K = 0.
+//
+// After each answer skill, offset and difficulty each move by their own step
+// times (K - k): skill and offset up, difficulty down. A step starts large, so
+// that a new child, point or word finds its level within a few answers, and
+// shrinks as answers come in: S(n) = max(floor, first / (1 + slope * n)); the
+// count behind an offset's step fades as practice does, so that after a long
+// pause the estimate moves quickly to what the child shows now. The rate
+// follows the same error, normalised by the practice behind it (the
+// normalised least-mean-squares rule), and never goes below 0.
+//
+// How sure the estimate of a point is grows with what the answers told:
+// k (1 - k) per answer, fading as practice does, on top of PriorInformation;
+// the margin is known up to a normal spread of 1 / sqrt(information). From
+// it follows the shortfall: how far the child's true margin is to be
+// expected below the one a mastered point asks, large for a weak point and
+// for one the answers have not yet told.
 //
 // Children are told apart by name regardless of case and surrounding spaces:
 // "Daan" and "daan " are one child. Spelling points are taken as written.
@@ -61,8 +81,14 @@ class MasteryModel
 {
 public:
     static constexpr double GuessChance = 1.0 / 3.0;
-    static constexpr double SpeedWeight = 0.3;
     static constexpr double EvidenceHalfLifeDays = 14;
+    // What one answer on a word not yet known teaches a child before the
+    // child's own answers tell; about a tenth of the spread between children.
+    static constexpr double LearningRatePrior = 0.2;
+    static constexpr double LearningRateStep = 0.1;
+    // How sure the estimate of a point never answered is: one unit, a spread
+    // of one in the margin.
+    static constexpr double PriorInformation = 1;
 
     // The step size for a count n of earlier answers.
     struct Step
@@ -73,7 +99,7 @@ public:
         double at(double answers) const;
     };
     static constexpr Step SkillStep {0.4, 0.05, 0.05};
-    static constexpr Step OffsetStep {1.0, 0.2, 0.5};
+    static constexpr Step OffsetStep {1.0, 0.2, 0.25};
     static constexpr Step DifficultyStep {0.8, 0.1, 0.05};
 
     // A point is "kan het" once the estimated chance of a right answer on a
@@ -94,6 +120,9 @@ public:
         QDate lastDate; // of the last answer, as the log has it; invalid when never answered
         QTime lastTime;
         Mastery mastery = Mastery::Practise;
+        // How far below a mastered margin the child is to be expected, counting how unsure the estimate
+        // is: the mean of the shortfall over the estimate's spread; near 0 when surely mastered.
+        double shortfall = 0;
     };
 
     MasteryModel() = default;
@@ -104,10 +133,13 @@ public:
     void add(const AnswerRecord &answer);
 
     // The chance that the child answers the word, with its gap on the point,
-    // right. Unknown children, points and words count as average.
-    double expectedSuccess(const QString &name, const QString &spellingPoint, const QString &word) const;
+    // right. Unknown children, points and words count as average. At a
+    // moment after the child's last answer on the point, what practice
+    // gained has faded for the pause; without one, as of that answer.
+    double expectedSuccess(const QString &name, const QString &spellingPoint, const QString &word,
+                           const QDateTime &at = QDateTime()) const;
     // The child's estimate for one point, also for a point never answered.
-    PointEstimate estimate(const QString &name, const QString &spellingPoint) const;
+    PointEstimate estimate(const QString &name, const QString &spellingPoint, const QDateTime &at = QDateTime()) const;
     // Every point the child answered, weakest first.
     QList<PointEstimate> estimates(const QString &name) const;
 
@@ -115,20 +147,41 @@ public:
     static QString learnerKey(const QString &name);
 
 private:
+    // How long a child takes on right and on wrong answers, in bins of seconds.
+    struct Pace
+    {
+        static constexpr int Bins = 9;
+        // The bin of an answer's time; -1 for a time that tells nothing.
+        static int binOf(double seconds);
+        // How much likelier a right answer in the bin is when the child knows than when it guesses.
+        double knowingRatio(int bin) const;
+        void add(bool right, int bin);
+
+        std::array<double, Bins> right {};
+        std::array<double, Bins> wrong {};
+        double rightAnswers = 0;
+        double wrongAnswers = 0;
+    };
     struct Learner
     {
         double skill = 0;
+        double learningRate = LearningRatePrior;
         int answers = 0;
-        int rightAnswers = 0;
-        double usualSpeed = 0.5; // of the child's right answers
+        Pace pace;
     };
+    // The sums below fade by half in EvidenceHalfLifeDays from lastMoment on.
     struct LearnerPoint
     {
         double offset = 0;
-        double evidence = 0; // the answers, each losing weight with time
+        double evidence = 0; // the answers
+        double practice = 0; // what the answers left to learn
+        double information = 0; // what the answers told
         int answers = 0;
         int right = 0;
         qint64 lastMoment = NoMoment;
+
+        // The part of the sums left at the moment; 1 without one, or before the last answer.
+        double fadeAt(qint64 moment) const;
     };
     struct Point
     {
@@ -158,10 +211,13 @@ private:
     int learnerPointId(int learner, int point);
     int wordId(int point, const QString &word);
 
+    static double margin(const Learner *learner, const LearnerPoint *learnerPoint, double difficulty, qint64 moment);
+
     const Learner *findLearner(const QString &name) const;
     const LearnerPoint *findLearnerPoint(const QString &name, const QString &spellingPoint) const;
     double averageDifficulty(const QString &spellingPoint) const;
-    PointEstimate estimateOf(const Learner *learner, const LearnerPoint *learnerPoint, const QString &spellingPoint) const;
+    PointEstimate estimateOf(const Learner *learner, const LearnerPoint *learnerPoint, const QString &spellingPoint,
+                             qint64 moment) const;
 
     std::vector<Learner> m_learners;
     std::vector<Point> m_points;

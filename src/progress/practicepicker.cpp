@@ -14,9 +14,9 @@ namespace {
 
 // A point mastered long ago is not more urgent than one mastered a year ago.
 constexpr double LongestPauseDays = 365;
-// Even a point the model already gives a fair chance keeps some weight among
-// the points to practise, so that none is starved.
-constexpr double LeastNeed = 0.05;
+// Even a point the model is all but sure the child masters keeps a trace of
+// weight, so that an open point can always be drawn.
+constexpr double LeastNeed = 1e-3;
 
 } // namespace
 
@@ -25,8 +25,7 @@ PracticePicker::PracticePicker(const MasteryModel &model, const QString &name, c
     : m_model(model)
     , m_name(name)
     , m_random(random)
-    , m_today(now.date())
-    , m_now(now.time())
+    , m_now(now)
 {
     QHash<QString, int> pointIds;
     QHash<QString, int> wordKeys;
@@ -68,7 +67,7 @@ int PracticePicker::openGroep() const
         return 0;
     int level = m_groeps.constLast();
     for (const Point &point : m_points) {
-        if (!point.groeps.isEmpty() && m_model.estimate(m_name, point.label).mastery == Mastery::Practise)
+        if (!point.groeps.isEmpty() && m_model.estimate(m_name, point.label, m_now).mastery == Mastery::Practise)
             level = std::min(level, *std::min_element(point.groeps.cbegin(), point.groeps.cend()));
     }
     // When the open lists are used up, the series goes on one groep up.
@@ -86,7 +85,7 @@ int PracticePicker::openGroep() const
 void PracticePicker::refreshEstimates()
 {
     for (Point &point : m_points)
-        point.estimate = m_model.estimate(m_name, point.label);
+        point.estimate = m_model.estimate(m_name, point.label, m_now);
 }
 
 int PracticePicker::countOpen(int groep)
@@ -105,9 +104,9 @@ int PracticePicker::countOpen(int groep)
 
 double PracticePicker::daysSince(const QDate &date, const QTime &time) const
 {
-    if (!date.isValid() || !time.isValid() || !m_today.isValid() || !m_now.isValid())
+    if (!date.isValid() || !time.isValid() || !m_now.isValid())
         return LongestPauseDays;
-    const double days = double(date.daysTo(m_today)) + double(time.msecsTo(m_now)) / (24 * 60 * 60 * 1000);
+    const double days = double(date.daysTo(m_now.date())) + double(time.msecsTo(m_now.time())) / (24 * 60 * 60 * 1000);
     return std::clamp(days, 0.0, LongestPauseDays);
 }
 
@@ -133,32 +132,25 @@ int PracticePicker::draw(const std::vector<double> &weights)
 
 int PracticePicker::pickPoint()
 {
-    std::vector<double> practise(m_points.size(), 0.0);
+    std::vector<double> need(m_points.size(), 0.0);
     std::vector<double> due(m_points.size(), 0.0);
-    std::vector<double> review(m_points.size(), 0.0);
-    bool anyPractise = false;
     bool anyDue = false;
     for (std::size_t i = 0; i < m_points.size(); ++i) {
         const Point &point = m_points[i];
         if (point.open == 0)
             continue;
-        if (point.estimate.mastery != Mastery::Mastered) {
-            practise[i] = std::max(1.0 - point.estimate.success, LeastNeed);
-            anyPractise = true;
+        need[i] = std::max(point.estimate.shortfall, LeastNeed);
+        if (point.estimate.mastery != Mastery::Mastered)
             continue;
-        }
         const double days = daysSince(point.estimate.lastDate, point.estimate.lastTime);
-        review[i] = 1.0 + days;
         if (days >= ReviewAfterDays) {
             due[i] = days;
             anyDue = true;
         }
     }
-    if (!anyPractise)
-        return draw(review);
     if (anyDue && m_random.nextUniform() < ReviewShare)
         return draw(due);
-    return draw(practise);
+    return draw(need);
 }
 
 int PracticePicker::pickWord(const Point &point, int groep)
@@ -170,7 +162,7 @@ int PracticePicker::pickWord(const Point &point, int groep)
         const Candidate &candidate = m_candidates[index];
         if (candidate.used || candidate.exercise.groep > groep)
             continue;
-        const double distance = std::abs(m_model.expectedSuccess(m_name, point.label, candidate.exercise.word) - TargetSuccess);
+        const double distance = std::abs(m_model.expectedSuccess(m_name, point.label, candidate.exercise.word, m_now) - TargetSuccess);
         open.push_back(index);
         distances.push_back(distance);
         nearest = std::min(nearest, distance);

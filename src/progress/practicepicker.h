@@ -38,19 +38,21 @@ struct PracticeCandidate
 //
 // Each exercise: with ReviewShare chance a point the child masters and has
 // not met for ReviewAfterDays comes back, the longest unseen the likeliest;
-// otherwise a point not yet mastered, the weaker the likelier. Within the
+// otherwise each point is as likely as the shortfall the model expects on it,
+// so weak points come most, and points the model is not sure of (met rarely,
+// or long ago and faded since) come too. Within the
 // point, words whose estimated chance of a right answer lies near
-// TargetSuccess are the likeliest. When every open point is mastered, the
-// longest unseen come first.
+// TargetSuccess are the likeliest.
 //
 // No word comes twice in a series, counted regardless of case and across
 // lists; when the whole pool is used, the series can go no further (next()
 // gives nothing, wordsLeft() says so beforehand).
 //
-// The picker reads the model at every pick, so answers added to it during
-// the series count for the next exercise, and a point reviewed is not due
-// again in the same series. The model and the random source must outlive the
-// picker; now is when the series starts, for the pauses since each point.
+// The picker reads the model, as of now, at every pick, so answers added to
+// it during the series count for the next exercise, and a point reviewed is
+// not due again in the same series. The model and the random source must
+// outlive the picker; now is when the series starts, for the pauses since
+// each point.
 class PracticePicker
 {
 public:
@@ -99,8 +101,7 @@ private:
     const MasteryModel &m_model;
     QString m_name;
     platform::RandomSource &m_random;
-    QDate m_today;
-    QTime m_now;
+    QDateTime m_now;
     std::vector<Candidate> m_candidates;
     std::vector<Point> m_points;
     std::vector<std::vector<int>> m_candidatesByWord;

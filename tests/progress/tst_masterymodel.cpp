@@ -16,7 +16,7 @@ class TestMasteryModel : public QObject
 private Q_SLOTS:
     void update_data();
     void update();
-    void speedCountsOnlyForRightAnswers();
+    void answerTimesAgainstTheChildsOwnPace();
     void masteryPerPoint();
     void hostileInput_data();
     void hostileInput();
@@ -60,16 +60,16 @@ void TestMasteryModel::update_data()
     const QString maan = QStringLiteral("maan");
     const QString trein = QStringLiteral("trein");
     QTest::newRow("an unknown child on an unknown word: average") << 0 << Daan << AaA << maan << 2.0 / 3.0;
-    QTest::newRow("a quick right answer") << 1 << Daan << AaA << maan << 0.8116;
-    QTest::newRow("another child gains from the easier word") << 1 << Anna << AaA << QString() << 0.7226;
-    QTest::newRow("a wrong answer") << 2 << Daan << AaA << maan << 0.6675;
-    QTest::newRow("a wrong answer, the point") << 2 << Daan << AaA << QString() << 0.5899;
-    QTest::newRow("a time-out is wrong") << 3 << Daan << EiIj << QString() << 0.4530;
-    QTest::newRow("a time-out lowers the child's skill everywhere") << 3 << Daan << AaA << maan << 0.6285;
-    QTest::newRow("a slow right answer") << 4 << Daan << EiIj << trein << 0.6251;
-    QTest::newRow("another child's answer makes the word easier") << 5 << Daan << AaA << maan << 0.6985;
-    QTest::newRow("after two weeks the step is larger again") << 6 << Daan << AaA << maan << 0.5012;
-    QTest::newRow("the other child keeps its skill") << 6 << Anna << AaA << QString() << 0.7216;
+    QTest::newRow("a quick right answer") << 1 << Daan << AaA << maan << 0.7673;
+    QTest::newRow("another child gains from the easier word") << 1 << Anna << AaA << QString() << 0.6999;
+    QTest::newRow("a wrong answer") << 2 << Daan << AaA << maan << 0.6678;
+    QTest::newRow("a wrong answer, the point") << 2 << Daan << AaA << QString() << 0.6114;
+    QTest::newRow("a time-out is wrong") << 3 << Daan << EiIj << QString() << 0.5120;
+    QTest::newRow("a time-out lowers the child's skill everywhere") << 3 << Daan << AaA << maan << 0.6395;
+    QTest::newRow("a slow right answer") << 4 << Daan << EiIj << trein << 0.6690;
+    QTest::newRow("another child's answer makes the word easier") << 5 << Daan << AaA << maan << 0.6859;
+    QTest::newRow("after two weeks the step is larger again") << 6 << Daan << AaA << maan << 0.5405;
+    QTest::newRow("the other child keeps its skill") << 6 << Anna << AaA << QString() << 0.6954;
 }
 
 void TestMasteryModel::update()
@@ -91,17 +91,40 @@ void TestMasteryModel::update()
     QCOMPARE(stepwise.expectedSuccess(name, point, word), model.expectedSuccess(name, point, word));
 }
 
-void TestMasteryModel::speedCountsOnlyForRightAnswers()
+void TestMasteryModel::answerTimesAgainstTheChildsOwnPace()
 {
-    const auto after = [](AnswerRecord::Outcome outcome, double seconds) {
-        const MasteryModel model({answerAt(FixtureStart, Daan, QStringLiteral("maan"), AaA, outcome, seconds)});
-        return model.estimate(Daan, AaA).success;
+    // Earlier answers on oe: six right and three wrong, at the given times.
+    const auto history = [](double rightSeconds, double wrongSeconds) {
+        QList<AnswerRecord> log;
+        for (int i = 0; i < 9; ++i)
+            log.append(answerAt(FixtureStart.addSecs(20 * i), Daan, QStringLiteral("woord%1").arg(i), QStringLiteral("oe"),
+                                i % 3 == 2 ? Wrong : Right, i % 3 == 2 ? wrongSeconds : rightSeconds));
+        return log;
     };
-    QVERIFY(after(Right, 1) > after(Right, 6));
-    QVERIFY(after(Right, 9) > after(Wrong, 1));
-    QCOMPARE(after(Wrong, 1), after(Wrong, 9));
-    QCOMPARE(after(TimeUp, 10), after(Wrong, 10));
-    QCOMPARE(after(Right, 10), after(Right, 600)); // past the countdown, slower is not worse
+    // The estimate of aa/a after one more answer.
+    const auto after = [](QList<AnswerRecord> log, AnswerRecord::Outcome outcome, double seconds) {
+        log.append(answerAt(FixtureStart.addSecs(600), Daan, QStringLiteral("maan"), AaA, outcome, seconds));
+        return MasteryModel(log).estimate(Daan, AaA).success;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+
+    // Quick when knowing, slow when guessing: a quick right answer says more.
+    const QList<AnswerRecord> quickWhenKnowing = history(2, 7);
+    QVERIFY(after(quickWhenKnowing, Right, 2) > after(quickWhenKnowing, Right, nan));
+    QVERIFY(after(quickWhenKnowing, Right, nan) > after(quickWhenKnowing, Right, 7));
+    QVERIFY(after(quickWhenKnowing, Right, 7) > after(quickWhenKnowing, Wrong, 2));
+    // A slow reader who guesses quickly: the slow right answer is the one that says more.
+    const QList<AnswerRecord> slowReader = history(7, 2);
+    QVERIFY(after(slowReader, Right, 7) > after(slowReader, Right, 2));
+    // A new child's times tell nothing yet.
+    QCOMPARE(after({}, Right, 1), after({}, Right, 9));
+
+    for (const QList<AnswerRecord> &log : {quickWhenKnowing, slowReader}) {
+        QCOMPARE(after(log, Wrong, 1), after(log, Wrong, 9));
+        QCOMPARE(after(log, TimeUp, 10), after(log, Wrong, 10));
+        QCOMPARE(after(log, Right, 10), after(log, Right, 600)); // past the countdown, slower is not worse
+        QCOMPARE(after(log, Right, -5), after(log, Right, nan));
+    }
 }
 
 void TestMasteryModel::masteryPerPoint()
