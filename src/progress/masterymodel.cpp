@@ -22,7 +22,8 @@ double successChance(double margin)
 }
 
 // The margin at which the chance of a right answer is MasteredSuccess.
-const double MasteredMargin = std::log((MasteryModel::MasteredSuccess - MasteryModel::GuessChance) / (1.0 - MasteryModel::MasteredSuccess));
+const double MasteredMargin
+    = std::log((MasteryModel::MasteredSuccess - MasteryModel::GuessChance) / (1.0 - MasteryModel::MasteredSuccess));
 
 // A ratio beyond this would let one answer's time outweigh everything else known about the child.
 constexpr double LargestKnowingRatio = 20;
@@ -81,11 +82,10 @@ void MasteryModel::Pace::add(bool rightAnswer, int bin)
         return;
     if (rightAnswer) {
         right[bin] += 1;
-        rightAnswers += 1;
-    } else {
-        wrong[bin] += 1;
-        wrongAnswers += 1;
+        return;
     }
+    wrong[bin] += 1;
+    wrongAnswers += 1;
 }
 
 double MasteryModel::LearnerPoint::fadeAt(qint64 moment) const
@@ -201,7 +201,8 @@ void MasteryModel::add(const AnswerRecord &answer)
     learner.skill += SkillStep.at(learner.answers) * error;
     learnerPoint.offset += OffsetStep.at(learnerPoint.evidence) * error;
     const double practice = learnerPoint.practice;
-    learner.learningRate = std::max(learner.learningRate + LearningRateStep * error * practice / (1.0 + practice * practice), 0.0);
+    learner.learningRate
+        = std::max(learner.learningRate + LearningRateStep * error * practice / (1.0 + practice * practice), 0.0);
     const double difficultyChange = -DifficultyStep.at(word.answers) * error;
     word.difficulty += difficultyChange;
     m_points[point].difficultySum += difficultyChange;
@@ -260,7 +261,8 @@ double MasteryModel::expectedSuccess(const QString &name, const QString &spellin
         const auto id = m_wordIds.constFind(WordKey {*point, word});
         difficulty = id == m_wordIds.cend() ? averageDifficulty(spellingPoint) : m_words[*id].difficulty;
     }
-    return successChance(margin(findLearner(name), findLearnerPoint(name, spellingPoint), difficulty, momentOf(at.date(), at.time())));
+    return successChance(
+        margin(findLearner(name), findLearnerPoint(name, spellingPoint), difficulty, momentOf(at.date(), at.time())));
 }
 
 MasteryModel::PointEstimate MasteryModel::estimateOf(const Learner *learner, const LearnerPoint *learnerPoint,
@@ -298,6 +300,7 @@ MasteryModel::PointEstimate MasteryModel::estimate(const QString &name, const QS
 {
     return estimateOf(findLearner(name), findLearnerPoint(name, spellingPoint), spellingPoint, momentOf(at.date(), at.time()));
 }
+
 QList<MasteryModel::PointEstimate> MasteryModel::estimates(const QString &name) const
 {
     QList<PointEstimate> estimates;

@@ -159,7 +159,6 @@ private:
 
         std::array<double, Bins> right {};
         std::array<double, Bins> wrong {};
-        double rightAnswers = 0;
         double wrongAnswers = 0;
     };
     struct Learner

@@ -162,7 +162,8 @@ int PracticePicker::pickWord(const Point &point, int groep)
         const Candidate &candidate = m_candidates[index];
         if (candidate.used || candidate.exercise.groep > groep)
             continue;
-        const double distance = std::abs(m_model.expectedSuccess(m_name, point.label, candidate.exercise.word, m_now) - TargetSuccess);
+        const double distance
+            = std::abs(m_model.expectedSuccess(m_name, point.label, candidate.exercise.word, m_now) - TargetSuccess);
         open.push_back(index);
         distances.push_back(distance);
         nearest = std::min(nearest, distance);
