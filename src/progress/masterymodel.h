@@ -37,10 +37,11 @@ QString masteryText(Mastery mastery);
 //     m = skill + offset + rate * practice - difficulty,
 //
 // where practice adds up, over the child's answers on the point, how much of
-// the word the child did not yet know (1 - k below), each answer losing half
-// its weight in EvidenceHalfLifeDays; rate is what one such answer teaches
-// this child, learnt from the child's own answers. The child knows the word
-// with chance k = 1 / (1 + exp(-m)), and answers it right with chance
+// the word the child did not yet know as the model sees it once the answer
+// is in (1 - k below), each answer losing half its weight in
+// EvidenceHalfLifeDays; rate is what one such answer teaches this child,
+// learnt from the child's own answers. The child knows the word with chance
+// k = 1 / (1 + exp(-m)), and answers it right with chance
 //
 //     P = g + (1 - g) * k,    g = 1/3,
 //
@@ -82,8 +83,8 @@ class MasteryModel
 public:
     static constexpr double GuessChance = 1.0 / 3.0;
     static constexpr double EvidenceHalfLifeDays = 14;
-    // What one answer on a word not yet known teaches a child before the
-    // child's own answers tell; about a tenth of the spread between children.
+    // What one answer on a word not yet known adds to a child's margin,
+    // until the child's own answers tell.
     static constexpr double LearningRatePrior = 0.2;
     static constexpr double LearningRateStep = 0.1;
     // How sure the estimate of a point never answered is: one unit, a spread
