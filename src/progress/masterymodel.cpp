@@ -283,12 +283,12 @@ MasteryModel::PointEstimate MasteryModel::estimateOf(const Learner *learner, con
             estimate.lastTime = QTime::fromMSecsSinceStartOfDay(int(learnerPoint->lastMoment - day * SecondsPerDay) * 1000);
         }
     }
-    // E[max(MasteredMargin - margin, 0)] for a margin spread normally around the estimate.
+    // E[max(MasteredMargin - margin, 0)^2] for a margin spread normally around the estimate.
     const double spread = 1.0 / std::sqrt(information);
     const double z = (MasteredMargin - pointMargin) / spread;
     const double below = 0.5 * std::erfc(-z / std::sqrt(2.0));
     const double density = std::exp(-z * z / 2) / std::sqrt(2 * std::numbers::pi);
-    estimate.shortfall = std::max(spread * (z * below + density), 0.0);
+    estimate.squaredShortfall = std::max(spread * spread * ((z * z + 1) * below + z * density), 0.0);
     if (estimate.success >= MasteredSuccess && estimate.answers >= MasteredAnswers)
         estimate.mastery = Mastery::Mastered;
     else if (estimate.success >= AlmostSuccess && estimate.answers >= AlmostAnswers)

@@ -72,9 +72,10 @@ QString masteryText(Mastery mastery);
 // How sure the estimate of a point is grows with what the answers told:
 // k (1 - k) per answer, fading as practice does, on top of PriorInformation;
 // the margin is known up to a normal spread of 1 / sqrt(information). From
-// it follows the shortfall: how far the child's true margin is to be
-// expected below the one a mastered point asks, large for a weak point and
-// for one the answers have not yet told.
+// it follows the squared shortfall: the mean square of how far the child's
+// true margin falls below the one a mastered point asks. Squared, a point the
+// child clearly misses weighs more than several that are merely not yet
+// known.
 //
 // Children are told apart by name regardless of case and surrounding spaces:
 // "Daan" and "daan " are one child. Spelling points are taken as written.
@@ -121,9 +122,10 @@ public:
         QDate lastDate; // of the last answer, as the log has it; invalid when never answered
         QTime lastTime;
         Mastery mastery = Mastery::Practise;
-        // How far below a mastered margin the child is to be expected, counting how unsure the estimate
-        // is: the mean of the shortfall over the estimate's spread; near 0 when surely mastered.
-        double shortfall = 0;
+        // The mean square of how far the child's margin falls short of a mastered one, over the
+        // estimate's spread: large for a clearly weak point, smaller for one the answers have not
+        // yet told, near 0 when surely mastered.
+        double squaredShortfall = 0;
     };
 
     MasteryModel() = default;

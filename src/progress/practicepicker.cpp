@@ -139,7 +139,7 @@ int PracticePicker::pickPoint()
         const Point &point = m_points[i];
         if (point.open == 0)
             continue;
-        need[i] = std::max(point.estimate.shortfall, LeastNeed);
+        need[i] = std::max(point.estimate.squaredShortfall, LeastNeed);
         if (point.estimate.mastery != Mastery::Mastered)
             continue;
         const double days = daysSince(point.estimate.lastDate, point.estimate.lastTime);

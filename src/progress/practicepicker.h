@@ -38,9 +38,9 @@ struct PracticeCandidate
 //
 // Each exercise: with ReviewShare chance a point the child masters and has
 // not met for ReviewAfterDays comes back, the longest unseen the likeliest;
-// otherwise each point is as likely as the shortfall the model expects on it,
-// so weak points come most, and points the model is not sure of (met rarely,
-// or long ago and faded since) come too. Within the
+// otherwise each point is as likely as the squared shortfall the model
+// expects on it, so weak points come most, and points the model is not sure
+// of (met rarely, or long ago and faded since) come too. Within the
 // point, words whose estimated chance of a right answer lies near
 // TargetSuccess are the likeliest.
 //

@@ -14,6 +14,7 @@ class TestPracticePicker : public QObject
 
 private Q_SLOTS:
     void weakPointsComeFirst();
+    void aWeakPointAmongManyBarelyMet();
     void masteredPointsComeBackSpaced();
     void withEverythingMasteredTheLongestUnseenComesFirst();
     void wordsNearTheTargetChance();
@@ -102,6 +103,30 @@ void TestPracticePicker::weakPointsComeFirst()
     QCOMPARE(points.size(), 30 * SeriesLength);
     QVERIFY2(points.count(EiIj) >= 0.6 * points.size(), qPrintable(QString::number(points.count(EiIj))));
     QVERIFY(points.count(AaA) > 0);
+}
+
+void TestPracticePicker::aWeakPointAmongManyBarelyMet()
+{
+    // A new child's first two series "op maat" over a pool of sixteen points:
+    // quickly right on the sixteen words of eight other points, slowly wrong on
+    // all four ei/ij words. Nearly half of her next series go to ei/ij, the
+    // rest to the fifteen points the answers have told little or nothing of.
+    QList<PracticeCandidate> pool = listOf(EiIj, 3);
+    QList<AnswerRecord> log;
+    for (int point = 0; point < 15; ++point) {
+        const QString label = QStringLiteral("punt %1").arg(point);
+        for (int word = 0; word < 5; ++word)
+            pool.append(PracticeCandidate {QStringLiteral("woord %1-%2").arg(point).arg(word), label, QString(), 3, 0});
+        for (int word = 0; point < 8 && word < 2; ++word)
+            log.append(answerAt(FixtureStart.addSecs(20 * log.size()), Daan, QStringLiteral("woord %1-%2").arg(point).arg(word),
+                                label, Right, 2));
+        if (point % 2 == 1)
+            log.append(answerAt(FixtureStart.addSecs(20 * log.size()), Daan, wordsOf(EiIj)[point / 2], EiIj, Wrong, 6));
+    }
+    const MasteryModel model(log);
+
+    const QStringList points = pointsPlayed(model, pool, FixtureStart.addSecs(3600), 20);
+    QVERIFY2(points.count(EiIj) >= 0.45 * points.size(), qPrintable(QString::number(points.count(EiIj))));
 }
 
 void TestPracticePicker::masteredPointsComeBackSpaced()
