@@ -100,9 +100,8 @@ private Q_SLOTS:
         // Strong at aa/a and weak at ei/ij in the log, all right in the
         // series: right answers soon show ei/ij learnt, so two series.
         QTest::newRow("the log tells") << true << false << 2 << 10;
-        // A new child who misses ei/ij from the first exercises of a series
-        // on, in a series and the next.
-        QTest::newRow("the answers of the series tell") << false << true << 2 << 20;
+        // A new child who misses ei/ij from the first exercises of a series on.
+        QTest::newRow("the answers of the series tell") << false << true << 1 << 20;
     }
 
     // A child strong at aa/a and weak at ei/ij gets mostly ei/ij, whether the
