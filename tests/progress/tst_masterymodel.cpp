@@ -30,9 +30,10 @@ const QString Anna = QStringLiteral("Anna");
 const QString AaA = QStringLiteral("aa/a");
 const QString EiIj = QStringLiteral("ei/ij");
 
-// Six answers, each showing one part of the update: a quick right answer, a
-// wrong one, a time-out, a slow right answer, another child on the same word,
-// and an answer after a pause of two weeks.
+// Six answers, each showing one part of the update: a first right answer
+// (whose time tells nothing yet, as the child has no wrong answers to compare
+// with), a wrong one, a time-out, a slow right answer, another child on the
+// same word, and an answer after a pause of two weeks.
 QList<AnswerRecord> stepLog()
 {
     return {
@@ -60,7 +61,7 @@ void TestMasteryModel::update_data()
     const QString maan = QStringLiteral("maan");
     const QString trein = QStringLiteral("trein");
     QTest::newRow("an unknown child on an unknown word: average") << 0 << Daan << AaA << maan << 2.0 / 3.0;
-    QTest::newRow("a quick right answer") << 1 << Daan << AaA << maan << 0.7673;
+    QTest::newRow("a first right answer") << 1 << Daan << AaA << maan << 0.7673;
     QTest::newRow("another child gains from the easier word") << 1 << Anna << AaA << QString() << 0.6999;
     QTest::newRow("a wrong answer") << 2 << Daan << AaA << maan << 0.6678;
     QTest::newRow("a wrong answer, the point") << 2 << Daan << AaA << QString() << 0.6114;
