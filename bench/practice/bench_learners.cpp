@@ -27,7 +27,10 @@
 //   next list, as a parent who works through the lists in their order;
 // - "op maat": PracticePicker draws every exercise from the whole pool of the
 //   scenario (with the lists' groeps), on a MasteryModel that learns from
-//   every answer, as it would from the answer log;
+//   every answer, as it would from the answer log: once for a child alone on
+//   a computer, and once for a class whose children take turns on one
+//   computer, so that the model learns each word's difficulty from all of
+//   them;
 // - for reference, a picker that knows how the simulated children learn but
 //   not this child's skills (LearnerPosterior below): about as much as the
 //   answers alone can tell a picker;
@@ -56,13 +59,14 @@
 #include <vector>
 
 namespace {
-
 constexpr int Children = 200;
 constexpr int Seeds = 3;
 // With VINDREL_HELD_OUT_LEARNERS set, other children play with other seeds:
 // a check that what op maat gains does not hold only for the children above.
 constexpr int HeldOutFirstChild = 1000;
 constexpr int HeldOutFirstSeed = 100;
+// Children who share a classroom's computer, and so its answer log.
+constexpr int ClassSize = 25;
 constexpr int SeriesLength = 10;
 constexpr int SeriesPerDay = 2;
 constexpr int MostSeries = 400;
@@ -302,133 +306,200 @@ struct Run
     double estimateError = 0; // mean over the points of |estimated - true chance|, at the end
 };
 
-Run play(const Scenario &scenario, int childNumber, int seed, Mode mode, double pointSpread)
+// One child playing series after series in one mode, until every point is
+// mastered or MostSeries are played. The model learns from every answer; more
+// children may share it, as on a classroom computer.
+class ChildPlay
 {
-    Child child = makeChild(childNumber, scenario, pointSpread);
-    std::mt19937_64 answering(std::uint64_t(childNumber) * 1000003 + std::uint64_t(seed));
-    std::uniform_real_distribution<double> uniform;
-    testsupport::SeededRandom picking(std::uint64_t(childNumber) * 7777 + std::uint64_t(seed) * 31 + std::uint64_t(mode));
-    MasteryModel model;
-    const QString name = QStringLiteral("Kind %1").arg(childNumber);
-
-    QList<PracticeCandidate> candidates;
-    for (std::size_t i = 0; i < scenario.pool.size(); ++i) {
-        const Exercise &exercise = scenario.pool[i];
-        candidates.append(PracticeCandidate {exercise.word, scenario.points[exercise.point], QString(),
-                                             scenario.withGroeps ? exercise.groep : 0, int(i)});
+public:
+    ChildPlay(const Scenario &scenario, int childNumber, int seed, Mode mode, double pointSpread, MasteryModel &model)
+        : m_scenario(scenario)
+        , m_mode(mode)
+        , m_model(model)
+        , m_child(makeChild(childNumber, scenario, pointSpread))
+        , m_name(QStringLiteral("Kind %1").arg(childNumber))
+        , m_answering(std::uint64_t(childNumber) * 1000003 + std::uint64_t(seed))
+        , m_picking(std::uint64_t(childNumber) * 7777 + std::uint64_t(seed) * 31 + std::uint64_t(mode))
+        , m_practisedToday(m_child.skill.size(), false)
+    {
+        for (std::size_t i = 0; i < scenario.pool.size(); ++i) {
+            const Exercise &exercise = scenario.pool[i];
+            m_candidates.append(PracticeCandidate {exercise.word, scenario.points[exercise.point], QString(),
+                                                   scenario.withGroeps ? exercise.groep : 0, int(i)});
+        }
+        if (mode == Mode::KnowsLearning)
+            m_posterior.emplace(scenario, pointSpread);
     }
 
-    Run run;
-    int inBand = 0;
-    int onMastered = 0;
-    std::optional<LearnerPosterior> posterior;
-    if (mode == Mode::KnowsLearning)
-        posterior.emplace(scenario, pointSpread);
-    std::vector<bool> practisedToday(child.skill.size(), false);
+    bool finished() const { return m_run.reached || m_series >= MostSeries; }
+    void playSeries();
+    Run result() const;
+
+private:
+    std::function<int()> exerciseSource(std::vector<bool> &used, ExerciseFile &file, const QDateTime &start);
+    void fadeUnpractised();
+
+    const Scenario &m_scenario;
+    Mode m_mode;
+    MasteryModel &m_model;
+    Child m_child;
+    QString m_name;
+    std::mt19937_64 m_answering;
+    std::uniform_real_distribution<double> m_uniform;
+    testsupport::SeededRandom m_picking;
+    QList<PracticeCandidate> m_candidates;
+    std::optional<LearnerPosterior> m_posterior;
+    std::optional<PracticePicker> m_picker;
+    std::vector<bool> m_practisedToday;
+    int m_series = 0;
+    int m_listAt = 0;
+    int m_inBand = 0;
+    int m_onMastered = 0;
+    Run m_run;
+};
+
+void ChildPlay::fadeUnpractised()
+{
+    for (std::size_t point = 0; point < m_child.skill.size(); ++point) {
+        if (!m_practisedToday[point]) {
+            m_child.skill[point]
+                = m_child.initial[point] + (m_child.skill[point] - m_child.initial[point]) * std::exp(-1.0 / FadeDays);
+            if (m_posterior)
+                m_posterior->fade(int(point));
+        }
+        m_practisedToday[point] = false;
+    }
+}
+
+// The next exercise of the series, by the mode; -1 when the series can go no further.
+std::function<int()> ChildPlay::exerciseSource(std::vector<bool> &used, ExerciseFile &file, const QDateTime &start)
+{
+    const Playlist &playlist = m_scenario.playlists[std::size_t(m_series) % m_scenario.playlists.size()];
+    switch (m_mode) {
+    case Mode::OpMaat:
+        m_picker.emplace(m_model, m_name, m_candidates, m_picking, start);
+        return [this] {
+            const std::optional<PracticeCandidate> candidate = m_picker->next();
+            return candidate ? candidate->index : -1;
+        };
+    case Mode::KnowsLearning:
+        return [this, &used] {
+            for (const int point : m_posterior->pointsByNeed()) {
+                std::vector<int> open;
+                for (const int word : m_posterior->wordsOf(point)) {
+                    if (!used[std::size_t(word)])
+                        open.push_back(word);
+                }
+                if (open.empty())
+                    continue;
+                const int word = open[std::min(std::size_t(m_picking.nextUniform() * double(open.size())), open.size() - 1)];
+                used[std::size_t(word)] = true;
+                return word;
+            }
+            return -1;
+        };
+    case Mode::TrueSkills:
+        return [this, &used] {
+            const std::vector<double> chances = pointChances(m_child, m_scenario);
+            int weakest = -1;
+            for (std::size_t i = 0; i < m_scenario.pool.size(); ++i) {
+                if (!used[i]
+                    && (weakest < 0
+                        || chances[std::size_t(m_scenario.pool[i].point)]
+                            < chances[std::size_t(m_scenario.pool[std::size_t(weakest)].point)]))
+                    weakest = int(i);
+            }
+            if (weakest >= 0)
+                used[std::size_t(weakest)] = true;
+            return weakest;
+        };
+    case Mode::DesignWay:
+        break;
+    }
+    if (!playlist.exerciseFile.isEmpty()) {
+        file.start(playlist.exerciseFile, m_picking.nextUniform());
+        return [&file, &playlist] {
+            file.loadNext();
+            return playlist.exerciseOfLine.value(file.lineToRead(), -1);
+        };
+    }
+    m_listAt = int(m_picking.nextUniform() * double(playlist.exercises.size()));
+    return [this, &playlist] { return playlist.exercises[std::size_t(m_listAt++) % playlist.exercises.size()]; };
+}
+
+void ChildPlay::playSeries()
+{
+    if (m_series > 0 && m_series % SeriesPerDay == 0)
+        fadeUnpractised();
     // In UTC, which spares the time zone look-ups of local time; only days and seconds count here.
     const QDateTime firstDay(QDate(2027, 1, 4), QTime(16, 0), Qt::UTC);
-    for (int series = 0; series < MostSeries && !run.reached; ++series) {
-        if (series > 0 && series % SeriesPerDay == 0) {
-            for (std::size_t point = 0; point < child.skill.size(); ++point) {
-                if (!practisedToday[point]) {
-                    child.skill[point]
-                        = child.initial[point] + (child.skill[point] - child.initial[point]) * std::exp(-1.0 / FadeDays);
-                    if (posterior)
-                        posterior->fade(int(point));
-                }
-                practisedToday[point] = false;
-            }
-        }
-        const QDateTime start = firstDay.addDays(series / SeriesPerDay).addSecs(series % SeriesPerDay * 1800);
+    const QDateTime start = firstDay.addDays(m_series / SeriesPerDay).addSecs(m_series % SeriesPerDay * 1800);
+    std::vector<bool> used(m_scenario.pool.size(), false);
+    ExerciseFile file;
+    const std::function<int()> nextExercise = exerciseSource(used, file, start);
 
-        std::function<int()> nextExercise;
-        ExerciseFile file;
-        std::optional<PracticePicker> picker;
-        std::vector<bool> used(scenario.pool.size(), false);
-        int listAt = 0;
-        const Playlist &playlist = scenario.playlists[std::size_t(series) % scenario.playlists.size()];
-        if (mode == Mode::OpMaat) {
-            picker.emplace(model, name, candidates, picking, start);
-            nextExercise = [&] {
-                const std::optional<PracticeCandidate> candidate = picker->next();
-                return candidate ? candidate->index : -1;
-            };
-        } else if (mode == Mode::KnowsLearning) {
-            nextExercise = [&] {
-                for (const int point : posterior->pointsByNeed()) {
-                    std::vector<int> open;
-                    for (const int word : posterior->wordsOf(point)) {
-                        if (!used[std::size_t(word)])
-                            open.push_back(word);
-                    }
-                    if (open.empty())
-                        continue;
-                    const int word = open[std::min(std::size_t(picking.nextUniform() * double(open.size())), open.size() - 1)];
-                    used[std::size_t(word)] = true;
-                    return word;
-                }
-                return -1;
-            };
-        } else if (mode == Mode::TrueSkills) {
-            nextExercise = [&] {
-                const std::vector<double> chances = pointChances(child, scenario);
-                int weakest = -1;
-                for (std::size_t i = 0; i < scenario.pool.size(); ++i) {
-                    if (!used[i]
-                        && (weakest < 0
-                            || chances[std::size_t(scenario.pool[i].point)]
-                                < chances[std::size_t(scenario.pool[std::size_t(weakest)].point)]))
-                        weakest = int(i);
-                }
-                if (weakest >= 0)
-                    used[std::size_t(weakest)] = true;
-                return weakest;
-            };
-        } else if (!playlist.exerciseFile.isEmpty()) {
-            file.start(playlist.exerciseFile, picking.nextUniform());
-            nextExercise = [&] {
-                file.loadNext();
-                return playlist.exerciseOfLine.value(file.lineToRead(), -1);
-            };
-        } else {
-            listAt = int(picking.nextUniform() * double(playlist.exercises.size()));
-            nextExercise = [&] { return playlist.exercises[std::size_t(listAt++) % playlist.exercises.size()]; };
-        }
+    for (int i = 0; i < SeriesLength && !m_run.reached; ++i) {
+        const int index = nextExercise();
+        if (index < 0)
+            break;
+        const Exercise &exercise = m_scenario.pool[std::size_t(index)];
+        const double knowing = knowingChance(m_child, exercise);
+        const double chance = rightChance(knowing);
+        if (chance >= BandLow && chance <= BandHigh)
+            ++m_inBand;
+        if (pointChances(m_child, m_scenario)[std::size_t(exercise.point)] >= MasteredChance)
+            ++m_onMastered;
+        const bool knows = m_uniform(m_answering) < knowing;
+        const bool right = knows || m_uniform(m_answering) < GuessChance;
+        const double seconds = knows ? 1.5 + 3 * m_uniform(m_answering) : 3 + 6.5 * m_uniform(m_answering);
+        if (m_posterior)
+            m_posterior->answered(exercise, right, seconds < 4.5);
 
-        for (int i = 0; i < SeriesLength && !run.reached; ++i) {
-            const int index = nextExercise();
-            if (index < 0)
-                break;
-            const Exercise &exercise = scenario.pool[std::size_t(index)];
-            const double knowing = knowingChance(child, exercise);
-            const double chance = rightChance(knowing);
-            if (chance >= BandLow && chance <= BandHigh)
-                ++inBand;
-            if (pointChances(child, scenario)[std::size_t(exercise.point)] >= MasteredChance)
-                ++onMastered;
-            const bool knows = uniform(answering) < knowing;
-            const bool right = knows || uniform(answering) < GuessChance;
-            const double seconds = knows ? 1.5 + 3 * uniform(answering) : 3 + 6.5 * uniform(answering);
-            if (posterior)
-                posterior->answered(exercise, right, seconds < 4.5);
+        const QDateTime when = start.addSecs(i * 20);
+        m_model.add(AnswerRecord {when.date(), when.time(), m_name, QStringLiteral("gemakkelijk"), exercise.word,
+                                  m_scenario.points[exercise.point], QString(),
+                                  right ? AnswerRecord::Outcome::Right : AnswerRecord::Outcome::Wrong, seconds});
+        m_child.skill[std::size_t(exercise.point)] += (right ? GainAfterRight : GainAfterWrong) * (1 - knowing);
+        m_practisedToday[std::size_t(exercise.point)] = true;
+        ++m_run.answers;
+        const std::vector<double> chances = pointChances(m_child, m_scenario);
+        m_run.reached = std::all_of(chances.cbegin(), chances.cend(), [](double c) { return c >= MasteredChance; });
+    }
+    m_picker.reset();
+    ++m_series;
+}
 
-            const QDateTime when = start.addSecs(i * 20);
-            model.add(AnswerRecord {when.date(), when.time(), name, QStringLiteral("gemakkelijk"), exercise.word, scenario.points[exercise.point],
-                                    QString(), right ? AnswerRecord::Outcome::Right : AnswerRecord::Outcome::Wrong, seconds});
-            child.skill[std::size_t(exercise.point)] += (right ? GainAfterRight : GainAfterWrong) * (1 - knowing);
-            practisedToday[std::size_t(exercise.point)] = true;
-            ++run.answers;
-            const std::vector<double> chances = pointChances(child, scenario);
-            run.reached = std::all_of(chances.cbegin(), chances.cend(), [](double c) { return c >= MasteredChance; });
+Run ChildPlay::result() const
+{
+    Run run = m_run;
+    run.inBand = double(m_inBand) / std::max(run.answers, 1);
+    run.onMastered = double(m_onMastered) / std::max(run.answers, 1);
+    const std::vector<double> chances = pointChances(m_child, m_scenario);
+    for (int point = 0; point < m_scenario.points.size(); ++point)
+        run.estimateError += std::abs(m_model.estimate(m_name, m_scenario.points[point]).success - chances[std::size_t(point)]);
+    run.estimateError /= double(std::max<qsizetype>(m_scenario.points.size(), 1));
+    return run;
+}
+
+// Children who share one computer, and so one answer log: each day every
+// child who still has a point to master plays its series in turn.
+std::vector<Run> playTogether(const Scenario &scenario, const std::vector<int> &children, int seed, Mode mode, double pointSpread)
+{
+    MasteryModel model;
+    std::vector<ChildPlay> plays;
+    plays.reserve(children.size());
+    for (const int child : children)
+        plays.emplace_back(scenario, child, seed, mode, pointSpread, model);
+    for (int series = 0; series < MostSeries; ++series) {
+        for (ChildPlay &play : plays) {
+            if (!play.finished())
+                play.playSeries();
         }
     }
-    run.inBand = double(inBand) / std::max(run.answers, 1);
-    run.onMastered = double(onMastered) / std::max(run.answers, 1);
-    const std::vector<double> chances = pointChances(child, scenario);
-    for (int point = 0; point < scenario.points.size(); ++point)
-        run.estimateError += std::abs(model.estimate(name, scenario.points[point]).success - chances[std::size_t(point)]);
-    run.estimateError /= double(std::max<qsizetype>(scenario.points.size(), 1));
-    return run;
+    std::vector<Run> runs;
+    for (const ChildPlay &play : plays)
+        runs.push_back(play.result());
+    return runs;
 }
 
 template <typename T> T median(std::vector<T> values)
@@ -516,14 +587,21 @@ bool heldOut()
     return qEnvironmentVariableIsSet("VINDREL_HELD_OUT_LEARNERS");
 }
 
-std::vector<Run> playAll(const Scenario &scenario, Mode mode, double pointSpread)
+// Every child with every seed; children on one computer share its answer log,
+// in groups of the given size.
+std::vector<Run> playAll(const Scenario &scenario, Mode mode, double pointSpread, int childrenPerComputer = 1)
 {
     const int firstChild = heldOut() ? HeldOutFirstChild : 0;
     const int firstSeed = heldOut() ? HeldOutFirstSeed : 0;
     std::vector<Run> runs;
-    for (int child = firstChild; child < firstChild + Children; ++child) {
-        for (int seed = firstSeed; seed < firstSeed + Seeds; ++seed)
-            runs.push_back(play(scenario, child, seed, mode, pointSpread));
+    for (int seed = firstSeed; seed < firstSeed + Seeds; ++seed) {
+        for (int first = firstChild; first < firstChild + Children; first += childrenPerComputer) {
+            std::vector<int> children;
+            for (int child = first; child < std::min(first + childrenPerComputer, firstChild + Children); ++child)
+                children.push_back(child);
+            const std::vector<Run> together = playTogether(scenario, children, seed, mode, pointSpread);
+            runs.insert(runs.end(), together.cbegin(), together.cend());
+        }
     }
     return runs;
 }
@@ -558,17 +636,19 @@ void report(const Scenario &scenario)
     Comparison comparison {playAll(scenario, Mode::DesignWay, PointSpread), playAll(scenario, Mode::OpMaat, PointSpread)};
     printRow("the design's way", comparison.designWay, true);
     printRow("op maat", comparison.opMaat, true);
+    const Comparison inClass {comparison.designWay, playAll(scenario, Mode::OpMaat, PointSpread, ClassSize)};
+    printRow("op maat, a class on one computer", inClass.opMaat, true);
     printRow("knows how children learn (ref.)", playAll(scenario, Mode::KnowsLearning, PointSpread), false);
     printRow("told the true skills (a bound)", playAll(scenario, Mode::TrueSkills, PointSpread), false);
     std::vector<double> ratios;
     for (std::size_t run = 0; run < comparison.opMaat.size(); ++run)
         ratios.push_back(double(comparison.opMaat[run].answers) / std::max(comparison.designWay[run].answers, 1));
     std::printf("  op maat: %.0f %% fewer answers than the design's way; per child and seed a median %.0f %% fewer, "
-                "and fewer for %.0f %% of them (%.1f s)\n\n",
+                "and fewer for %.0f %% of them; in a class %.0f %% fewer (%.1f s)\n\n",
                 100 * comparison.fewer(), 100.0 * (1.0 - median(ratios)),
                 100.0 * double(std::count_if(ratios.cbegin(), ratios.cend(), [](double r) { return r < 1; }))
                     / double(ratios.size()),
-                double(timer.elapsed()) / 1000);
+                100 * inClass.fewer(), double(timer.elapsed()) / 1000);
 }
 
 // How the gain depends on how unevenly a child masters the points.
@@ -607,9 +687,10 @@ int main(int argc, char *argv[])
     std::printf("%d children x %d seeds, series of %d, %d series a day, at most %d series. Medians over the children and\n"
                 "seeds: answers until every point is at %.0f %% right or better (true chance), runs that got there, the\n"
                 "share of exercises with a true chance of %.0f to %.0f %%, the share on a point already at %.0f %% or better,\n"
-                "and the model's mean error per point at the end.\n\n",
+                "and the model's mean error per point at the end. \"A class on one computer\": %d children take turns,\n"
+                "each day each one's series, and op maat learns from all their answers, as from a classroom's log.\n\n",
                 Children, Seeds, SeriesLength, SeriesPerDay, MostSeries, 100 * MasteredChance, 100 * BandLow, 100 * BandHigh,
-                100 * MasteredChance);
+                100 * MasteredChance, ClassSize);
     if (heldOut())
         std::printf("Held-out children and seeds: children %d to %d, seeds %d to %d.\n\n", HeldOutFirstChild,
                     HeldOutFirstChild + Children - 1, HeldOutFirstSeed, HeldOutFirstSeed + Seeds - 1);
