@@ -18,7 +18,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-
 namespace {
 
 const QString WindowTitle = QStringLiteral("Vindrel – Voortgang");
@@ -120,6 +119,11 @@ void ProgressScreen::createControls()
     m_pointScroller->setWidgetResizable(true);
     m_pointScroller->setFrameShape(QFrame::NoFrame);
     progressLayout->addWidget(m_pointScroller, 3);
+    auto *legend = new QLabel(masteryLegend(), m_progress);
+    legend->setObjectName(QStringLiteral("lblUitleg"));
+    legend->setWordWrap(true);
+    progressLayout->addWidget(legend);
+    progressLayout->addSpacing(legend->fontMetrics().height() / 2);
 
     auto *bottom = new QHBoxLayout;
     auto *weakColumn = new QVBoxLayout;
