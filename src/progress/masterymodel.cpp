@@ -181,7 +181,8 @@ double MasteryModel::margin(const Learner *learner, const LearnerPoint *learnerP
     if (learner)
         margin += learner->skill;
     if (learner && learnerPoint)
-        margin += learnerPoint->offset + learner->learningRate * learnerPoint->practice * learnerPoint->fadeAt(moment);
+        margin += learnerPoint->offset
+            + std::min(learner->learningRate * learnerPoint->practice * learnerPoint->fadeAt(moment), MostLearnt);
     return margin;
 }
 
@@ -214,8 +215,10 @@ void MasteryModel::add(const AnswerRecord &answer)
     learner.skill += SkillStep.at(learner.answers) * error;
     learnerPoint.offset += OffsetStep.at(learnerPoint.evidence) * error;
     const double practice = learnerPoint.practice;
-    learner.learningRate
-        = std::max(learner.learningRate + LearningRateStep * error * practice / (1.0 + practice * practice), 0.0);
+    if (learner.learningRate * practice < MostLearnt) {
+        learner.learningRate = std::max(
+            learner.learningRate + LearningRateStep.at(learner.answers) * error * practice / (1.0 + practice * practice), 0.0);
+    }
     const double difficultyChange = -DifficultyStep.at(word.answers) * error;
     word.difficulty += difficultyChange;
     m_points[point].difficultySum += difficultyChange;

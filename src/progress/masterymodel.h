@@ -37,14 +37,19 @@ QString masteryLegend();
 // offset only has to learn how this point differs. Children learn from
 // practice and forget without it, so the margin of a child on a word is
 //
-//     m = skill + offset + rate * practice - difficulty,
+//     m = skill + offset + min(rate * practice, MostLearnt) - difficulty,
 //
 // where practice adds up, over the child's answers on the point, how much of
 // the word the child did not yet know as the model sees it once the answer
 // is in (1 - k below), each answer losing half its weight in
 // EvidenceHalfLifeDays; rate is what one such answer teaches this child,
-// learnt from the child's own answers. The child knows the word with chance
-// k = 1 / (1 + exp(-m)), and answers it right with chance
+// learnt from the child's own answers. Practice teaches no more than
+// MostLearnt: without that bound, a child who keeps missing a point would be
+// credited with ever more learning, which the answers, each saying little
+// once the model expects a miss, could no longer hold down.
+//
+// The child knows the word with chance k = 1 / (1 + exp(-m)), and answers it
+// right with chance
 //
 //     P = g + (1 - g) * k,    g = 1/3,
 //
@@ -70,7 +75,10 @@ QString masteryLegend();
 // count behind an offset's step fades as practice does, so that after a long
 // pause the estimate moves quickly to what the child shows now. The rate
 // follows the same error, normalised by the practice behind it (the
-// normalised least-mean-squares rule), and never goes below 0.
+// normalised least-mean-squares rule), with a step that shrinks in the same
+// way, so that the order in which a child meets easy and hard points does not
+// swing it; it never goes below 0, and stays put while practice is at its
+// bound.
 //
 // How sure the estimate of a point is grows with what the answers told:
 // k (1 - k) per answer, fading as practice does, on top of PriorInformation;
@@ -90,7 +98,9 @@ public:
     // What one answer on a word not yet known adds to a child's margin,
     // until the child's own answers tell.
     static constexpr double LearningRatePrior = 0.2;
-    static constexpr double LearningRateStep = 0.1;
+    // From a margin where the child hardly ever knows a word (k about 0.15)
+    // to beyond a mastered one.
+    static constexpr double MostLearnt = 3;
     // How sure the estimate of a point never answered is: one unit, a spread
     // of one in the margin.
     static constexpr double PriorInformation = 1;
@@ -106,6 +116,7 @@ public:
     static constexpr Step SkillStep {0.4, 0.05, 0.05};
     static constexpr Step OffsetStep {1.0, 0.2, 0.25};
     static constexpr Step DifficultyStep {0.8, 0.1, 0.05};
+    static constexpr Step LearningRateStep {0.1, 0.01, 0.01};
 
     // A point is "kan het" once the estimated chance of a right answer on a
     // word of it is at least MasteredSuccess after at least MasteredAnswers

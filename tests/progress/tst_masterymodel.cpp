@@ -18,6 +18,8 @@ private Q_SLOTS:
     void update();
     void answerTimesAgainstTheChildsOwnPace();
     void masteryPerPoint();
+    void aPointNeverRightIsNeverAlmost_data();
+    void aPointNeverRightIsNeverAlmost();
     void hostileInput_data();
     void hostileInput();
     void namesDifferingInCaseAreOneChild();
@@ -63,13 +65,13 @@ void TestMasteryModel::update_data()
     QTest::newRow("an unknown child on an unknown word: average") << 0 << Daan << AaA << maan << 2.0 / 3.0;
     QTest::newRow("a first right answer") << 1 << Daan << AaA << maan << 0.7673;
     QTest::newRow("another child gains from the easier word") << 1 << Anna << AaA << QString() << 0.6999;
-    QTest::newRow("a wrong answer") << 2 << Daan << AaA << maan << 0.6678;
+    QTest::newRow("a wrong answer") << 2 << Daan << AaA << maan << 0.6679;
     QTest::newRow("a wrong answer, the point") << 2 << Daan << AaA << QString() << 0.6114;
     QTest::newRow("a time-out is wrong") << 3 << Daan << EiIj << QString() << 0.5120;
-    QTest::newRow("a time-out lowers the child's skill everywhere") << 3 << Daan << AaA << maan << 0.6395;
-    QTest::newRow("a slow right answer") << 4 << Daan << EiIj << trein << 0.6690;
+    QTest::newRow("a time-out lowers the child's skill everywhere") << 3 << Daan << AaA << maan << 0.6396;
+    QTest::newRow("a slow right answer") << 4 << Daan << EiIj << trein << 0.6689;
     QTest::newRow("another child's answer makes the word easier") << 5 << Daan << AaA << maan << 0.6859;
-    QTest::newRow("after two weeks the step is larger again") << 6 << Daan << AaA << maan << 0.5405;
+    QTest::newRow("after two weeks the step is larger again") << 6 << Daan << AaA << maan << 0.5406;
     QTest::newRow("the other child keeps its skill") << 6 << Anna << AaA << QString() << 0.6954;
 }
 
@@ -192,6 +194,61 @@ void TestMasteryModel::masteryPerPoint()
     QVERIFY(!unseen.lastDate.isValid());
     QVERIFY(unseen.success > 2.0 / 3.0);
     QVERIFY(model.estimates(Anna).isEmpty());
+}
+
+// Practice is expected to teach, but a child who keeps missing a point has
+// not learnt it, however long the misses go on, and a point never answered
+// right does not rise because other points' answers came in an unlucky order.
+void TestMasteryModel::aPointNeverRightIsNeverAlmost_data()
+{
+    QTest::addColumn<QList<AnswerRecord>>("log");
+
+    // A month of two series a day: every third exercise ei/ij, always wrong
+    // after a long look; the others right at once.
+    const QStringList others {AaA, QStringLiteral("oo/o"), QStringLiteral("ie/i"), QStringLiteral("ui")};
+    QList<AnswerRecord> keptMissing;
+    for (int day = 0; day < 30; ++day) {
+        for (int i = 0; i < 20; ++i) {
+            const QDateTime when = FixtureStart.addDays(day).addSecs(i < 10 ? 20 * i : 1800 + 20 * i);
+            const int n = keptMissing.size();
+            keptMissing.append(
+                i % 3 == 0 ? answerAt(when, Daan, QStringLiteral("ei%1").arg(n % 8), EiIj, Wrong, 6)
+                           : answerAt(when, Daan, QStringLiteral("woord%1").arg(n % 8), others[n % others.size()], Right, 2));
+        }
+    }
+    QTest::newRow("kept missing for a month") << keptMissing;
+
+    // Many points, each answered in four rounds three days apart, every
+    // round from the points the child does worst to those it does best: the
+    // share right on point i is i / (points - 1).
+    constexpr int Points = 1000;
+    QList<AnswerRecord> inOrder;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < Points; ++i) {
+            const double share = double(i) / (Points - 1);
+            const bool right = std::fmod(0.618 * (round + 1) + 0.382 * i, 1.0) < share;
+            inOrder.append(answerAt(FixtureStart.addDays(3 * round).addSecs(60 * i), Daan, QStringLiteral("woord%1").arg(i % 40),
+                                    QStringLiteral("punt %1").arg(i), right ? Right : Wrong, 2 + i % 7));
+        }
+    }
+    QTest::newRow("points met from worst to best") << inOrder;
+}
+
+void TestMasteryModel::aPointNeverRightIsNeverAlmost()
+{
+    QFETCH(QList<AnswerRecord>, log);
+    MasteryModel model;
+    for (const AnswerRecord &answer : std::as_const(log)) {
+        model.add(answer);
+        const MasteryModel::PointEstimate estimate = model.estimate(answer.name, answer.spellingPoint);
+        if (estimate.right == 0 && estimate.answers >= MasteryModel::AlmostAnswers) {
+            QVERIFY2(estimate.success < MasteryModel::AlmostSuccess,
+                     qPrintable(QStringLiteral("%1 after %2 wrong answers: %3")
+                                    .arg(answer.spellingPoint)
+                                    .arg(estimate.answers)
+                                    .arg(estimate.success)));
+        }
+    }
 }
 
 void TestMasteryModel::hostileInput_data()
