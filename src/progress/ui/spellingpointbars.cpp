@@ -4,6 +4,7 @@
 #include "progress/ui/spellingpointbars.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -43,12 +44,15 @@ SpellingPointBars::SpellingPointBars(QWidget *parent)
 void SpellingPointBars::setPoints(const QList<ProgressModel::PointShare> &points)
 {
     m_points = points;
+    m_columns.reset();
     updateGeometry();
     update();
 }
 
-SpellingPointBars::Columns SpellingPointBars::columns() const
+const SpellingPointBars::Columns &SpellingPointBars::columns() const
 {
+    if (m_columns)
+        return *m_columns;
     const QFontMetrics metrics = fontMetrics();
     Columns widths {0, 0, 0};
     for (const ProgressModel::PointShare &point : m_points) {
@@ -57,7 +61,7 @@ SpellingPointBars::Columns SpellingPointBars::columns() const
     }
     for (Mastery mastery : {Mastery::Practise, Mastery::Almost, Mastery::Mastered})
         widths.mastery = std::max(widths.mastery, textWidth(metrics, masteryText(mastery)));
-    return widths;
+    return m_columns.emplace(widths);
 }
 
 int SpellingPointBars::rowHeight() const
@@ -72,7 +76,7 @@ int SpellingPointBars::barsTop() const
 
 std::pair<int, int> SpellingPointBars::barSpan() const
 {
-    const Columns widths = columns();
+    const Columns &widths = columns();
     const int left = Margin + widths.label + Gap;
     const int right = width() - Margin - widths.mastery - Gap - widths.share - Gap;
     return {left, std::max(right, left + StubWidth)};
@@ -88,7 +92,7 @@ QRect SpellingPointBars::barRect(qsizetype row) const
 
 QSize SpellingPointBars::minimumSizeHint() const
 {
-    const Columns widths = columns();
+    const Columns &widths = columns();
     const QFontMetrics metrics = fontMetrics();
     const int texts = Margin + widths.label + Gap + Gap + widths.share + Gap + widths.mastery + Margin;
     const int titleWidth = Margin + textWidth(metrics, Title.arg(ProgressModel::RecentAnswers)) + Margin;
@@ -105,16 +109,18 @@ QSize SpellingPointBars::sizeHint() const
 
 void SpellingPointBars::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_columns.reset();
         updateGeometry();
+    }
     QWidget::changeEvent(event);
 }
 
-void SpellingPointBars::paintEvent(QPaintEvent *)
+void SpellingPointBars::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
-    const Columns widths = columns();
+    const Columns &widths = columns();
     const auto [left, right] = barSpan();
     const int rows = int(m_points.size());
     const int bottom = barsTop() + rows * rowHeight();
@@ -137,7 +143,10 @@ void SpellingPointBars::paintEvent(QPaintEvent *)
         painter.drawText(QRect(x - 40, bottom, 80, metrics.height()), Qt::AlignHCenter | Qt::AlignTop, text);
     }
 
-    for (int row = 0; row < rows; ++row) {
+    // In a scrolled view only a few of many rows are seen: only they are drawn.
+    const int firstRow = std::clamp((event->rect().top() - barsTop()) / rowHeight(), 0, rows);
+    const int endRow = std::clamp((event->rect().bottom() - barsTop()) / rowHeight() + 1, firstRow, rows);
+    for (int row = firstRow; row < endRow; ++row) {
         const ProgressModel::PointShare &point = m_points.at(row);
         const QRect bar = barRect(row);
         const QRect line(0, barsTop() + row * rowHeight(), width(), rowHeight());

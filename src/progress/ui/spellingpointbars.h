@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // The share right per spelling point as horizontal bars, one row a point in
 // the order given: the point's full name at the left, the bar in the colour
 // of its share, then the share and the estimate ("kan het", "bijna", "nog
@@ -38,11 +40,14 @@ private:
         int share;
         int mastery;
     };
-    Columns columns() const;
+    // Measured once for the points and the font: every bar's place depends
+    // on them, and a child may have thousands of points.
+    const Columns &columns() const;
     int rowHeight() const;
     int barsTop() const;
     // The left and right end of the full (100 %) bar.
     std::pair<int, int> barSpan() const;
 
     QList<ProgressModel::PointShare> m_points;
+    mutable std::optional<Columns> m_columns;
 };
