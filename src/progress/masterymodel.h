@@ -113,7 +113,11 @@ public:
         double floor;
         double at(double answers) const;
     };
-    static constexpr Step SkillStep {0.4, 0.05, 0.05};
+    // Once a child has given hundreds of answers, a run of misses on new,
+    // harder points says more about those points than about the child: the
+    // skill then moves little, so that points not met meanwhile keep their
+    // estimate.
+    static constexpr Step SkillStep {0.4, 0.05, 0.02};
     static constexpr Step OffsetStep {1.0, 0.2, 0.25};
     static constexpr Step DifficultyStep {0.8, 0.1, 0.05};
     static constexpr Step LearningRateStep {0.1, 0.01, 0.01};

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void masteryPerPoint();
     void aPointNeverRightIsNeverAlmost_data();
     void aPointNeverRightIsNeverAlmost();
+    void pointsNotMetKeepTheirEstimate();
     void hostileInput_data();
     void hostileInput();
     void namesDifferingInCaseAreOneChild();
@@ -249,6 +250,46 @@ void TestMasteryModel::aPointNeverRightIsNeverAlmost()
                                     .arg(estimate.success)));
         }
     }
+}
+
+// A child who masters the easy lists and then spends two weeks on two hard
+// points has shown nothing new about the easy ones: they stay "kan het".
+void TestMasteryModel::pointsNotMetKeepTheirEstimate()
+{
+    const QStringList easy {AaA,
+                            QStringLiteral("ee/e"),
+                            QStringLiteral("oo/o"),
+                            QStringLiteral("ie/i"),
+                            QStringLiteral("ui"),
+                            QStringLiteral("sch"),
+                            QStringLiteral("ng/nk"),
+                            QStringLiteral("oe")};
+    const QStringList hard {QStringLiteral("eeuw/ieuw"), QStringLiteral("aai/ooi/oei")};
+    // Known: right and quick. Not known: a slow guess, right one time in three.
+    const auto answer = [](const QDateTime &when, const QString &point, int n, bool known) {
+        const bool right = known || n % 3 == 0;
+        return answerAt(when, Daan, QStringLiteral("woord%1").arg(n % 8), point, right ? Right : Wrong, known ? 2 : 6);
+    };
+    MasteryModel model;
+    int n = 0;
+    for (int day = 0; day < 28; ++day) {
+        if (day == 14) {
+            for (const QString &point : easy)
+                QCOMPARE(model.estimate(Daan, point).mastery, Mastery::Mastered);
+        }
+        for (int i = 0; i < 20; ++i, ++n) {
+            const QDateTime when = FixtureStart.addDays(day).addSecs(30 * i);
+            // Six in seven known on the easy points, one in ten on the hard ones.
+            model.add(day < 14 ? answer(when, easy[n % easy.size()], n, n % 7 != 0)
+                               : answer(when, hard[n % hard.size()], n, n % 10 == 0));
+        }
+    }
+    for (const QString &point : easy) {
+        const MasteryModel::PointEstimate estimate = model.estimate(Daan, point);
+        QVERIFY2(estimate.mastery == Mastery::Mastered, qPrintable(QStringLiteral("%1: %2").arg(point).arg(estimate.success)));
+    }
+    for (const QString &point : hard)
+        QCOMPARE(model.estimate(Daan, point).mastery, Mastery::Practise);
 }
 
 void TestMasteryModel::hostileInput_data()
