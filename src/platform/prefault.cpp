@@ -17,9 +17,14 @@ void prefault(void *data, qsizetype size)
     const auto start = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = start & ~(pageSize - 1);
     const std::uintptr_t end = (start + std::uintptr_t(size) + pageSize - 1) & ~(pageSize - 1);
+    if (size <= 0)
+        return;
+    // Large pages (2 MiB) where the buffer spans whole ones: the answers of a
+    // large log fill a few of them rather than thousands of small ones. Where
+    // the system has none free, or gives none to programs, small pages stay.
+    ::madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
     // Pages already backed stay as they are, contents and all.
-    if (size > 0)
-        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+    ::madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
 #else
     Q_UNUSED(data);
     Q_UNUSED(size);
