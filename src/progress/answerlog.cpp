@@ -200,9 +200,14 @@ public:
     {
         if (m_at >= m_bytes.size())
             return false;
-        qsizetype end = m_at;
-        while (end < m_bytes.size() && m_bytes[end] != '\n' && m_bytes[end] != '\r')
-            ++end;
+        // Each kind of line end is looked for again only once the walk has
+        // passed the last one found, so that in a file of LF lines the search
+        // for a CR runs once, not once a line.
+        if (m_lineFeed < m_at)
+            m_lineFeed = nextOf('\n');
+        if (m_carriageReturn < m_at)
+            m_carriageReturn = nextOf('\r');
+        const qsizetype end = std::min(m_lineFeed, m_carriageReturn);
         line = m_bytes.sliced(m_at, end - m_at);
         qsizetype after = end;
         if (after < m_bytes.size())
@@ -213,8 +218,17 @@ public:
     }
 
 private:
+    // Where the next c from the walk's place on is; the end of the bytes when there is none.
+    qsizetype nextOf(char c) const
+    {
+        const qsizetype found = m_bytes.indexOf(c, m_at);
+        return found < 0 ? m_bytes.size() : found;
+    }
+
     QByteArrayView m_bytes;
     qsizetype m_at = 0;
+    qsizetype m_lineFeed = -1;
+    qsizetype m_carriageReturn = -1;
 };
 
 const QByteArray LineFeed = QByteArrayLiteral("\n");
@@ -340,31 +354,32 @@ QByteArray formatAnswerLine(const AnswerRecord &answer)
 
 namespace {
 
-std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line, TextPool &texts)
+// Reads the line into answer, which a large log's reading makes in its place
+// in the list; false, with answer partly filled, when the line is no answer.
+bool parseAnswerLine(QByteArrayView line, TextPool &texts, AnswerRecord &answer)
 {
     if (line.endsWith('\r'))
         line.chop(1);
     Fields fields;
     std::array<QByteArray, FieldCount> scratch;
     if (!splitLine(line, fields, scratch))
-        return std::nullopt;
-    AnswerRecord answer;
+        return false;
     if (!parseMoment(fields[0], answer.date, answer.time))
-        return std::nullopt;
+        return false;
     const auto outcome = outcomeOf(fields[6]);
     if (!outcome)
-        return std::nullopt;
+        return false;
     const QByteArrayView seconds = fields[7];
     const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), answer.seconds);
     if (error != std::errc() || end != seconds.data() + seconds.size())
-        return std::nullopt;
+        return false;
     answer.name = texts.text(withoutMark(fields[1]));
     answer.level = texts.text(withoutMark(fields[2]));
     answer.word = texts.text(withoutMark(fields[3]));
     answer.spellingPoint = texts.text(withoutMark(fields[4]));
     answer.chosen = texts.text(withoutMark(fields[5]));
     answer.outcome = *outcome;
-    return answer;
+    return true;
 }
 
 } // namespace
@@ -372,7 +387,10 @@ std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line, TextPool &texts
 std::optional<AnswerRecord> parseAnswerLine(QByteArrayView line)
 {
     TextPool texts;
-    return parseAnswerLine(line, texts);
+    AnswerRecord answer;
+    if (!parseAnswerLine(line, texts, answer))
+        return std::nullopt;
+    return answer;
 }
 
 QList<AnswerRecord> parseAnswerLog(QByteArrayView bytes)
@@ -391,8 +409,8 @@ QList<AnswerRecord> parseAnswerLog(QByteArrayView bytes)
     QByteArrayView line;
     QByteArrayView ending;
     while (lines.next(line, ending)) {
-        if (auto answer = parseAnswerLine(line, texts))
-            answers.append(std::move(*answer));
+        if (!parseAnswerLine(line, texts, answers.emplaceBack()))
+            answers.removeLast();
     }
     return answers;
 }
