@@ -87,7 +87,11 @@ QRect WeekChart::plotArea() const
 
 QPointF WeekChart::pointOf(qsizetype week) const
 {
-    const QRect plot = plotArea();
+    return pointIn(plotArea(), week);
+}
+
+QPointF WeekChart::pointIn(const QRect &plot, qsizetype week) const
+{
     // Half a week of room at either end, so that no point sits on the edge.
     const qreal step = qreal(plot.width()) / qreal(std::max<qsizetype>(1, m_weeks.size()));
     const qreal x = plot.left() + (qreal(week) + 0.5) * step;
@@ -106,7 +110,7 @@ QList<WeekChart::Label> WeekChart::labels() const
     const bool withYear = labelsWithYear();
     const int top = plot.bottom() + TickLength + fontMetrics().height() / 2;
     for (qsizetype week : ProgressModel::labelledWeeks(m_weeks.size(), room)) {
-        const int centre = qRound(pointOf(week).x());
+        const int centre = qRound(pointIn(plot, week).x());
         labels.append({week, m_weeks.at(week).label(withYear), QRect(centre - widest / 2, top, widest, labelHeight())});
     }
     return labels;
@@ -160,7 +164,7 @@ void WeekChart::paintEvent(QPaintEvent *)
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
 
     for (const Label &label : labels()) {
-        const int x = qRound(pointOf(label.week).x());
+        const int x = qRound(pointIn(plot, label.week).x());
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + TickLength);
         painter.setPen(textColour);
@@ -170,14 +174,14 @@ void WeekChart::paintEvent(QPaintEvent *)
     if (m_weeks.isEmpty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath line(pointOf(0));
+    QPainterPath line(pointIn(plot, 0));
     for (qsizetype week = 1; week < m_weeks.size(); ++week)
-        line.lineTo(pointOf(week));
+        line.lineTo(pointIn(plot, week));
     painter.setPen(QPen(LineColour, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);
     painter.setBrush(LineColour);
     painter.setPen(Qt::NoPen);
     for (qsizetype week = 0; week < m_weeks.size(); ++week)
-        painter.drawEllipse(pointOf(week), PointRadius, PointRadius);
+        painter.drawEllipse(pointIn(plot, week), PointRadius, PointRadius);
 }

@@ -46,6 +46,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // pointOf for the plot area given: measuring every label for the area
+    // once a point would make painting a hundred weeks take a visible while.
+    QPointF pointIn(const QRect &plot, qsizetype week) const;
     bool labelsWithYear() const;
     int widestLabel() const;
     int labelHeight() const;
