@@ -126,14 +126,14 @@ bool splitLine(QByteArrayView line, Fields &fields, std::array<QByteArray, Field
                 return false;
             fields[index++] = field;
         } else {
-            qsizetype separator = line.indexOf(Separator, at);
-            if (separator < 0)
-                separator = end;
-            const QByteArrayView field = line.sliced(at, separator - at);
-            if (field.contains(Quote))
-                return false;
-            fields[index++] = field;
-            at = separator;
+            // One pass to the separator over the few bytes of a field, rather
+            // than a search for the separator and another for a stray quote.
+            const qsizetype start = at;
+            for (; at < end && line[at] != Separator; ++at) {
+                if (line[at] == Quote)
+                    return false;
+            }
+            fields[index++] = line.sliced(start, at - start);
         }
         if (at == end)
             break;
