@@ -87,8 +87,14 @@ ProgressModel::ProgressModel(QList<AnswerRecord> answers)
 QStringList ProgressModel::names() const
 {
     QSet<QString> seen;
-    for (const AnswerRecord &answer : m_answers)
-        seen.insert(answer.name);
+    const QString *previous = nullptr;
+    for (const AnswerRecord &answer : m_answers) {
+        // A child answers a series at a time: one look in the set for each
+        // series rather than for each answer, while the window waits.
+        if (!previous || answer.name != *previous)
+            seen.insert(answer.name);
+        previous = &answer.name;
+    }
     QStringList names(seen.cbegin(), seen.cend());
     std::sort(names.begin(), names.end(), alphabetical);
     return names;
