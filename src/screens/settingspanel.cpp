@@ -172,10 +172,12 @@ void SettingsPanel::chooseTailored(bool on)
         Q_EMIT tailoredChosen();
         return;
     }
-    // Trying "op maat" and leaving it again brings back the list it replaced.
+    // Trying "op maat" and leaving it again brings back the list it replaced,
+    // unless that list cannot be chosen.
     const int before = m_listBeforeTailored.isEmpty() ? -1 : m_lists->findData(m_listBeforeTailored);
     m_listBeforeTailored.clear();
-    if (before > 0) {
+    const auto *items = qobject_cast<QStandardItemModel *>(m_lists->model());
+    if (before > 0 && items->item(before)->isEnabled()) {
         m_lists->setCurrentIndex(before);
         chooseList(before);
         return;

@@ -745,6 +745,23 @@ private Q_SLOTS:
         remakeWindow(fixture->services.services);
         QVERIFY(!controller().settings().tailored);
         QVERIFY(controller().settings().listPath.isEmpty());
+
+        // A list broken since it was chosen is not brought back.
+        WindowFixture::writeFile(own + QStringLiteral("/dieren.txt"),
+                                 "# titel: Dieren\r\n\\Beeld\\prent.gif|aap|..p|a|aa|e|2|aa/a\r\n");
+        openSettings();
+        auto *chooser = control<QComboBox>(*window, "cboLijst");
+        Q_EMIT chooser->activated(chooser->findText(QStringLiteral("Week 12")));
+        closeSettings();
+        WindowFixture::writeFile(week, "# titel: Week 12\r\n\\Beeld\\prent.gif|eend|..nd|e|ee|ei|7|ee/e\r\n");
+        openSettings();
+        QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentText(), QStringLiteral("Week 12"));
+        click(control(*window, "chkOpMaat"));
+        QVERIFY(controller().settings().tailored);
+        click(control(*window, "chkOpMaat"));
+        QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentIndex(), 0);
+        QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
+        QVERIFY(controller().settings().listPath.isEmpty());
         QVERIFY(fixture->services.dialogs.shown.isEmpty());
     }
 
