@@ -40,9 +40,9 @@ struct PracticeCandidate
 // not met for ReviewAfterDays comes back, the longest unseen the likeliest;
 // otherwise each point is as likely as the squared shortfall the model
 // expects on it, so weak points come most, and points the model is not sure
-// of (met rarely, or long ago and faded since) come too. Within the
-// point, words whose estimated chance of a right answer lies near
-// TargetSuccess are the likeliest.
+// of (met rarely, or long ago and faded since) come too. Within the point,
+// words whose estimated chance of a right answer lies near TargetSuccess are
+// the likeliest.
 //
 // No word comes twice in a series, counted regardless of case and across
 // lists; when the whole pool is used, the series can go no further (next()

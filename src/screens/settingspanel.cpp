@@ -24,8 +24,7 @@ constexpr int LongSeries = 20;
 // The first line of the list chooser, for no list.
 const QString NoList = QStringLiteral("(geen lijst)");
 
-template<typename Button>
-Button *settingsButton(const QString &name, const QString &text, const QRect &box, QWidget *frame)
+template <typename Button> Button *settingsButton(const QString &name, const QString &text, const QRect &box, QWidget *frame)
 {
     auto *button = new Button(text, frame);
     button->setObjectName(name);
@@ -43,8 +42,8 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
 {
     const QFont frameFont = design::arial(14.25, false);
     auto frame = [&](const char *name, const char *caption, const QRect &box) {
-        auto *panel = new design::Frame(QLatin1String(name), QString::fromUtf8(caption), box, frameFont,
-                                        PaleYellow, DarkBlue, window);
+        auto *panel
+            = new design::Frame(QLatin1String(name), QString::fromUtf8(caption), box, frameFont, PaleYellow, DarkBlue, window);
         panel->hide();
         return panel;
     };
@@ -57,16 +56,16 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
     m_frames[3] = frame("fraInstellen4", "hoe wil je oefenen ?", twipsRect(2040, 2760, 3495, 1455));
     m_frames[4] = frame("fraLijsten", "of met een woordenlijst :", ListFrameBox);
 
-    auto *length10 = settingsButton<QRadioButton>(QStringLiteral("optAantal(0)"), QString::number(ShortSeries), twipsRect(240, 480, 855, 255),
-                                                  m_frames[0]);
-    auto *length20 = settingsButton<QRadioButton>(QStringLiteral("optAantal(1)"), QString::number(LongSeries), twipsRect(1560, 480, 855, 255),
-                                                  m_frames[0]);
+    auto *length10 = settingsButton<QRadioButton>(QStringLiteral("optAantal(0)"), QString::number(ShortSeries),
+                                                  twipsRect(240, 480, 855, 255), m_frames[0]);
+    auto *length20 = settingsButton<QRadioButton>(QStringLiteral("optAantal(1)"), QString::number(LongSeries),
+                                                  twipsRect(1560, 480, 855, 255), m_frames[0]);
     (settings.length == LongSeries ? length20 : length10)->setChecked(true);
-    auto *soundCheck = settingsButton<QCheckBox>(QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"), twipsRect(240, 480, 2535, 255),
-                                                 m_frames[1]);
+    auto *soundCheck = settingsButton<QCheckBox>(QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"),
+                                                 twipsRect(240, 480, 2535, 255), m_frames[1]);
     soundCheck->setChecked(settings.soundOn);
-    auto *timeCheck = settingsButton<QCheckBox>(QStringLiteral("chkTijd"), QStringLiteral("10 seconden"), twipsRect(240, 360, 2535, 420),
-                                                m_frames[2]);
+    auto *timeCheck = settingsButton<QCheckBox>(QStringLiteral("chkTijd"), QStringLiteral("10 seconden"),
+                                                twipsRect(240, 360, 2535, 420), m_frames[2]);
     timeCheck->setChecked(settings.countdownOn);
     auto *closeButton = new design::Button(QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), CloseButtonBox,
                                            design::arial(15.75, false), Green, m_frames[2]);
@@ -74,7 +73,8 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
                                           m_frames[3]);
     m_hard = settingsButton<QRadioButton>(QStringLiteral("opt2"), QStringLiteral("moeilijk"), twipsRect(240, 960, 2775, 375),
                                           m_frames[3]);
-    (settings.difficulty == ExerciseFile::Difficulty::Hard ? m_hard : m_easy)->setChecked(true);
+    m_difficulty = settings.difficulty;
+    markDifficulty(true);
 
     m_lists = new QComboBox(m_frames[4]);
     m_lists->setObjectName(QStringLiteral("cboLijst"));
@@ -102,7 +102,9 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
         connect(button, &QRadioButton::clicked, this, [this, button] {
             m_lists->setCurrentIndex(0);
             m_tailored->setChecked(false);
-            Q_EMIT difficultyChosen(button == m_hard ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy);
+            m_difficulty = button == m_hard ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy;
+            markDifficulty(true);
+            Q_EMIT difficultyChosen(m_difficulty);
         });
     }
     connect(m_lists, &QComboBox::activated, this, &SettingsPanel::chooseList);
@@ -131,6 +133,8 @@ void SettingsPanel::show(const QList<wordlistshelf::Entry> &lists, const QString
     m_tailored->setEnabled(tailoredProblem.isEmpty());
     m_tailored->setToolTip(tailoredProblem);
     m_tailored->setChecked(tailored && tailoredProblem.isEmpty());
+    markDifficulty(chosen <= 0 && !m_tailored->isChecked());
+    m_listBeforeTailored.clear();
     if (!tailoredProblem.isEmpty())
         problems.append(tailoredProblem);
     m_listProblems->setText(problems.join(QLatin1Char(' ')));
@@ -154,22 +158,47 @@ void SettingsPanel::chooseList(int index)
         return;
     }
     m_tailored->setChecked(false);
+    m_listBeforeTailored.clear();
+    markDifficulty(false);
     Q_EMIT listChosen(path);
 }
 
 void SettingsPanel::chooseTailored(bool on)
 {
-    if (!on) {
-        backToDifficulty();
+    if (on) {
+        m_listBeforeTailored = m_lists->currentData().toString();
+        m_lists->setCurrentIndex(0);
+        markDifficulty(false);
+        Q_EMIT tailoredChosen();
         return;
     }
-    m_lists->setCurrentIndex(0);
-    Q_EMIT tailoredChosen();
+    // Trying "op maat" and leaving it again brings back the list it replaced,
+    // unless that list cannot be chosen.
+    const int before = m_listBeforeTailored.isEmpty() ? -1 : m_lists->findData(m_listBeforeTailored);
+    m_listBeforeTailored.clear();
+    const auto *items = qobject_cast<QStandardItemModel *>(m_lists->model());
+    if (before > 0 && items->item(before)->isEnabled()) {
+        m_lists->setCurrentIndex(before);
+        chooseList(before);
+        return;
+    }
+    backToDifficulty();
 }
 
 void SettingsPanel::backToDifficulty()
 {
-    Q_EMIT difficultyChosen(m_hard->isChecked() ? ExerciseFile::Difficulty::Hard : ExerciseFile::Difficulty::Easy);
+    markDifficulty(true);
+    Q_EMIT difficultyChosen(m_difficulty);
+}
+
+void SettingsPanel::markDifficulty(bool marked)
+{
+    // Exclusive buttons cannot all be unmarked; they are, for a moment, not exclusive.
+    for (QRadioButton *button : {m_easy, m_hard}) {
+        button->setAutoExclusive(false);
+        button->setChecked(marked && (button == m_hard) == (m_difficulty == ExerciseFile::Difficulty::Hard));
+        button->setAutoExclusive(true);
+    }
 }
 
 void SettingsPanel::close()

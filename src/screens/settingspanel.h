@@ -4,8 +4,8 @@
 #pragma once
 
 #include "exercise/series.h"
-#include "wordlist/wordlistshelf.h"
 #include "platform/twips.h"
+#include "wordlist/wordlistshelf.h"
 
 #include <QObject>
 
@@ -23,8 +23,11 @@ class Frame;
 // the sound effects, the countdown and the difficulty, hidden until the
 // window shows them, and beside the difficulty a fifth with the word lists
 // and, below their chooser, practice "op maat" from all of them.
-// The design's options keep their marks while a list or "op maat" is
-// chosen: a click on "gemakkelijk" or "moeilijk" puts it away.
+// While a list or "op maat" is chosen, "gemakkelijk" and "moeilijk" lose
+// their mark, so that one choice shows what "Starten" plays; a click on
+// either puts the list or "op maat" away, and "(geen lijst)" or unticking
+// "op maat" marks the difficulty chosen before. Unticking "op maat" brings
+// back the list it replaced, if there was one.
 // The options start as given and say every change at once; the panel saves
 // nothing itself.
 class SettingsPanel : public QObject
@@ -67,8 +70,10 @@ private:
     void close();
     void chooseList(int index);
     void chooseTailored(bool on);
-    // The difficulty marked counts again.
+    // The difficulty chosen last counts again.
     void backToDifficulty();
+    // Marks the difficulty chosen last, or neither.
+    void markDifficulty(bool marked);
 
     design::Frame *m_frames[5] = {};
     QRadioButton *m_easy = nullptr;
@@ -76,4 +81,6 @@ private:
     QComboBox *m_lists = nullptr;
     QCheckBox *m_tailored = nullptr;
     QLabel *m_listProblems = nullptr;
+    ExerciseFile::Difficulty m_difficulty = ExerciseFile::Difficulty::Easy;
+    QString m_listBeforeTailored; // the list's path, while "op maat" is ticked
 };

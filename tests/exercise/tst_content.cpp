@@ -43,7 +43,7 @@ constexpr int HelpAreaWidth = 561;      // the help window's scroll area, in pix
 constexpr int MinimumHelpLines = 40;
 // A help window only offers "Sluiten" once the whole text has risen past,
 // about two seconds a line: the parents' and teachers' sections fit, no more.
-constexpr int MaximumHelpLines = 150;
+constexpr int MaximumHelpLines = 155;
 
 QByteArray fileBytes(const QString &path)
 {

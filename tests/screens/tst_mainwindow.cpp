@@ -650,9 +650,11 @@ private Q_SLOTS:
         QVERIFY(!rejudged->item(3)->isEnabled());
         QVERIFY(rejudged->item(4)->isEnabled());
 
+        // One choice shows what "Starten" plays: the list, not a difficulty.
         lists->setCurrentIndex(4);
         Q_EMIT lists->activated(4);
-        QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
+        QVERIFY(!control<QRadioButton>(*window, "opt1")->isChecked());
+        QVERIFY(!control<QRadioButton>(*window, "opt2")->isChecked());
         closeSettings();
         start();
         QCOMPARE(controller().level(), QStringLiteral("Week 12"));
@@ -662,7 +664,9 @@ private Q_SLOTS:
         QCOMPARE(controller().settings().listPath, week);
         openSettings();
         QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentText(), QStringLiteral("Week 12"));
+        QVERIFY(!control<QRadioButton>(*window, "opt1")->isChecked());
         click(control(*window, "opt1"));
+        QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
         QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentIndex(), 0);
         QVERIFY(controller().settings().listPath.isEmpty());
         remakeWindow(fixture->services.services);
@@ -696,7 +700,8 @@ private Q_SLOTS:
         click(tailored);
         QVERIFY(controller().settings().tailored);
         QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentIndex(), 0);
-        QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
+        QVERIFY(!control<QRadioButton>(*window, "opt1")->isChecked());
+        QVERIFY(!control<QRadioButton>(*window, "opt2")->isChecked());
         closeSettings();
         start();
         QCOMPARE(controller().level(), QStringLiteral("op maat"));
@@ -713,12 +718,49 @@ private Q_SLOTS:
         QVERIFY(!control<QCheckBox>(*window, "chkOpMaat")->isChecked());
         QCOMPARE(controller().settings().listPath, week);
         QVERIFY(!controller().settings().tailored);
+        // Trying "op maat" and leaving it again brings the list back.
+        click(control(*window, "chkOpMaat"));
+        QCOMPARE(lists->currentIndex(), 0);
+        click(control(*window, "chkOpMaat"));
+        QCOMPARE(lists->currentIndex(), weekIndex);
+        QCOMPARE(controller().settings().listPath, week);
+        QVERIFY(!controller().settings().tailored);
+        QVERIFY(!control<QRadioButton>(*window, "opt1")->isChecked());
+        // Without a list before it, the difficulty chosen last comes back.
+        lists->setCurrentIndex(0);
+        Q_EMIT lists->activated(0);
+        QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
+        QVERIFY(controller().settings().listPath.isEmpty());
+        click(control(*window, "chkOpMaat"));
+        QVERIFY(!control<QRadioButton>(*window, "opt1")->isChecked());
+        click(control(*window, "chkOpMaat"));
+        QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
+        QVERIFY(controller().settings().listPath.isEmpty());
+        QVERIFY(!controller().settings().tailored);
         click(control(*window, "chkOpMaat"));
         click(control(*window, "opt2"));
+        QVERIFY(control<QRadioButton>(*window, "opt2")->isChecked());
         QVERIFY(!control<QCheckBox>(*window, "chkOpMaat")->isChecked());
         QVERIFY(!controller().settings().tailored);
         remakeWindow(fixture->services.services);
         QVERIFY(!controller().settings().tailored);
+        QVERIFY(controller().settings().listPath.isEmpty());
+
+        // A list broken since it was chosen is not brought back.
+        WindowFixture::writeFile(own + QStringLiteral("/dieren.txt"),
+                                 "# titel: Dieren\r\n\\Beeld\\prent.gif|aap|..p|a|aa|e|2|aa/a\r\n");
+        openSettings();
+        auto *chooser = control<QComboBox>(*window, "cboLijst");
+        Q_EMIT chooser->activated(chooser->findText(QStringLiteral("Week 12")));
+        closeSettings();
+        WindowFixture::writeFile(week, "# titel: Week 12\r\n\\Beeld\\prent.gif|eend|..nd|e|ee|ei|7|ee/e\r\n");
+        openSettings();
+        QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentText(), QStringLiteral("Week 12"));
+        click(control(*window, "chkOpMaat"));
+        QVERIFY(controller().settings().tailored);
+        click(control(*window, "chkOpMaat"));
+        QCOMPARE(control<QComboBox>(*window, "cboLijst")->currentIndex(), 0);
+        QVERIFY(control<QRadioButton>(*window, "opt1")->isChecked());
         QVERIFY(controller().settings().listPath.isEmpty());
         QVERIFY(fixture->services.dialogs.shown.isEmpty());
     }
