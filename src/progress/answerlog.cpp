@@ -180,7 +180,11 @@ bool parseMoment(QByteArrayView text, QDate &date, QTime &time)
 {
     if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
         return false;
-    date = QDate(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+    const int year = digits(text, 0, 4);
+    // Not a number: -1, which QDate would take for the year 1 BC.
+    if (year < 0)
+        return false;
+    date = QDate(year, digits(text, 5, 2), digits(text, 8, 2));
     time = QTime(digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2));
     return date.isValid() && time.isValid();
 }

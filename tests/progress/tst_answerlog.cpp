@@ -185,6 +185,7 @@ void TestAnswerLog::readsOnlyWholeAnswers()
           "2026-12-14T09:00:00,A,gemakkelijk,seven fields,aa/a,aa,goed\n"
           "2026-12-14T09:00:00,A,gemakkelijk,nine fields,aa/a,aa,goed,1.0,x\n"
           "2026-12-32T09:00:00,A,gemakkelijk,bad date,aa/a,aa,goed,1.0\n"
+          "2O26-12-14T09:00:00,A,gemakkelijk,letter in the year,aa/a,aa,goed,1.0\n"
           "2026-12-14T09:00:00,A,gemakkelijk,bad outcome,aa/a,aa,half,1.0\n"
           "2026-12-14T09:00:00,A,gemakkelijk,bad seconds,aa/a,aa,goed,kort\n"
           "2026-12-14T09:00:00,A,gemakkelijk,stray \"quote,aa/a,aa,goed,1.0\n"
