@@ -45,19 +45,6 @@ QString masteryText(Mastery mastery)
     return QStringLiteral("nog oefenen");
 }
 
-QString masteryLegend()
-{
-    return QStringLiteral("De woorden rechts zeggen wat Vindrel verwacht: \"%1\" vanaf %2 % goed na minstens %3 "
-                          "antwoorden, \"%4\" vanaf %5 % goed na minstens %6 antwoorden, anders \"%7\".")
-        .arg(masteryText(Mastery::Mastered))
-        .arg(qRound(100 * MasteryModel::MasteredSuccess))
-        .arg(MasteryModel::MasteredAnswers)
-        .arg(masteryText(Mastery::Almost))
-        .arg(qRound(100 * MasteryModel::AlmostSuccess))
-        .arg(MasteryModel::AlmostAnswers)
-        .arg(masteryText(Mastery::Practise));
-}
-
 double MasteryModel::Step::at(double answers) const
 {
     return std::max(floor, first / (1.0 + slope * answers));

@@ -21,9 +21,6 @@ enum class Mastery { Practise, Almost, Mastered };
 
 // "nog oefenen", "bijna" or "kan het".
 QString masteryText(Mastery mastery);
-// What those words take, for the grown-ups: a point answered right once is
-// still "nog oefenen", which reads as a fault without it.
-QString masteryLegend();
 
 // What the answer log says about each child's grip on each spelling point: an
 // Elo-style estimate, learnt by replaying the answers oldest first and kept up

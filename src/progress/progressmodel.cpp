@@ -55,6 +55,21 @@ QString ProgressModel::PointShare::shareText() const
     return ShareText.arg(qRound(share() * PercentFull)).arg(answers);
 }
 
+QString ProgressModel::legend()
+{
+    return QStringLiteral("Het percentage telt de laatste %1 antwoorden; het woord rechts is wat Vindrel verwacht uit alle "
+                          "antwoorden, hun snelheid en hoe moeilijk de woorden zijn: \"%2\" vanaf %3 % goed na minstens "
+                          "%4 antwoorden, \"%5\" vanaf %6 % na minstens %7, anders \"%8\".")
+        .arg(RecentAnswers)
+        .arg(masteryText(Mastery::Mastered))
+        .arg(qRound(PercentFull * MasteryModel::MasteredSuccess))
+        .arg(MasteryModel::MasteredAnswers)
+        .arg(masteryText(Mastery::Almost))
+        .arg(qRound(PercentFull * MasteryModel::AlmostSuccess))
+        .arg(MasteryModel::AlmostAnswers)
+        .arg(masteryText(Mastery::Practise));
+}
+
 QString ProgressModel::WordMistakes::text() const
 {
     if (wrong == 0)

@@ -66,6 +66,11 @@ public:
     // Red below half right, then orange, light green and, from the share
     // that counts as mastered, green.
     static QColor shareColour(double share);
+    // What the share and the word beside it each say, for the grown-ups: the
+    // two can differ (a point right 16 times of the last 20 can still be
+    // "bijna"), and a point answered right once is still "nog oefenen",
+    // which reads as a fault without it.
+    static QString legend();
 
     // answers: oldest first, as the log holds them.
     explicit ProgressModel(QList<AnswerRecord> answers = {});

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -191,6 +192,12 @@ void TestProgressScreen::everyPointReadableWithManyWeeks()
     for (qsizetype row = 0; row < bars->points().size(); ++row)
         QVERIFY(bars->barRect(row).left() > widestName);
     QVERIFY(bars->width() >= bars->minimumSizeHint().width());
+    // The legend under the bars has room for all its lines, below the bars' scale.
+    const auto *legend = control<QLabel>(window, "lblUitleg");
+    const auto *scroller = qobject_cast<const QScrollArea *>(bars->parentWidget()->parentWidget());
+    QVERIFY(scroller);
+    QVERIFY(legend->height() >= legend->heightForWidth(legend->width()));
+    QVERIFY(legend->mapTo(&window, QPoint(0, 0)).y() >= scroller->mapTo(&window, QPoint(0, scroller->height())).y());
 
     // A label for a few of more than a hundred weeks, the newest among them,
     // each whole; they do not overlap.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -119,11 +120,11 @@ void ProgressScreen::createControls()
     m_pointScroller->setWidgetResizable(true);
     m_pointScroller->setFrameShape(QFrame::NoFrame);
     progressLayout->addWidget(m_pointScroller, 3);
-    auto *legend = new QLabel(masteryLegend(), m_progress);
-    legend->setObjectName(QStringLiteral("lblUitleg"));
-    legend->setWordWrap(true);
-    progressLayout->addWidget(legend);
-    progressLayout->addSpacing(legend->fontMetrics().height() / 2);
+    m_legend = new QLabel(ProgressModel::legend(), m_progress);
+    m_legend->setObjectName(QStringLiteral("lblUitleg"));
+    m_legend->setWordWrap(true);
+    progressLayout->addWidget(m_legend);
+    progressLayout->addSpacing(m_legend->fontMetrics().height() / 2);
 
     auto *bottom = new QHBoxLayout;
     auto *weakColumn = new QVBoxLayout;
@@ -172,6 +173,16 @@ void ProgressScreen::showReading(Reading reading, const QString &name)
     m_newestOnly->setText(OnlyTheNewest.arg(platform::shownSize(AnswerLog::LargestReadBytes)));
     m_newestOnly->setVisible(reading.onlyTheNewest);
     showChild();
+}
+
+void ProgressScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // How many lines the legend takes depends on the window's width, which it
+    // spans; as its least height, they make the window grow rather than the
+    // legend cover the bars' scale.
+    const QMargins margins = layout()->contentsMargins();
+    m_legend->setMinimumHeight(m_legend->heightForWidth(event->size().width() - margins.left() - margins.right()));
 }
 
 void ProgressScreen::showChild()

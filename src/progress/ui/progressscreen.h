@@ -58,6 +58,9 @@ public:
     QString chosenName() const;
     void chooseName(const QString &name);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void createControls();
     // Reads the log anew and shows name, or the most recent child when name
@@ -77,6 +80,7 @@ private:
     QPushButton *m_delete = nullptr;
     QLabel *m_empty = nullptr;
     QLabel *m_newestOnly = nullptr;
+    QLabel *m_legend = nullptr;
     QWidget *m_progress = nullptr;
     QScrollArea *m_pointScroller = nullptr;
     SpellingPointBars *m_pointBars = nullptr;
