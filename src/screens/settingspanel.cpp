@@ -78,6 +78,9 @@ SettingsPanel::SettingsPanel(const SeriesSettings &settings, QWidget *window)
 
     m_lists = new QComboBox(m_frames[4]);
     m_lists->setObjectName(QStringLiteral("cboLijst"));
+    // Its own model, so that lines can be shown but not chosen.
+    m_listItems = new QStandardItemModel(m_lists);
+    m_lists->setModel(m_listItems);
     m_lists->setGeometry(ListChooserBox);
     m_lists->setFont(design::arial(12, false));
     m_tailored = new QCheckBox(QStringLiteral("op maat, uit alle lijsten"), m_frames[4]);
@@ -116,13 +119,12 @@ void SettingsPanel::show(const QList<wordlistshelf::Entry> &lists, const QString
 {
     m_lists->clear();
     m_lists->addItem(NoList);
-    auto *model = qobject_cast<QStandardItemModel *>(m_lists->model());
     QStringList problems;
     for (const wordlistshelf::Entry &list : lists) {
         m_lists->addItem(list.name, list.path);
         if (!list.problem.isEmpty()) {
             // Shown, so the grown-up sees it is there, but not to be chosen.
-            model->item(m_lists->count() - 1)->setEnabled(false);
+            m_listItems->item(m_lists->count() - 1)->setEnabled(false);
             m_lists->setItemData(m_lists->count() - 1, list.problem, Qt::ToolTipRole);
             problems.append(list.problem);
         }
@@ -176,8 +178,7 @@ void SettingsPanel::chooseTailored(bool on)
     // unless that list cannot be chosen.
     const int before = m_listBeforeTailored.isEmpty() ? -1 : m_lists->findData(m_listBeforeTailored);
     m_listBeforeTailored.clear();
-    const auto *items = qobject_cast<QStandardItemModel *>(m_lists->model());
-    if (before > 0 && items->item(before)->isEnabled()) {
+    if (before > 0 && m_listItems->item(before)->isEnabled()) {
         m_lists->setCurrentIndex(before);
         chooseList(before);
         return;

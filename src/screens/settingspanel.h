@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class QStandardItemModel;
 class QWidget;
 
 namespace design {
@@ -79,6 +80,7 @@ private:
     QRadioButton *m_easy = nullptr;
     QRadioButton *m_hard = nullptr;
     QComboBox *m_lists = nullptr;
+    QStandardItemModel *m_listItems = nullptr; // the lines of m_lists
     QCheckBox *m_tailored = nullptr;
     QLabel *m_listProblems = nullptr;
     ExerciseFile::Difficulty m_difficulty = ExerciseFile::Difficulty::Easy;
